@@ -447,9 +447,10 @@ void FormModel::DeleteRowClick(IdGrid g) {
 void FormModel::ClearIdList(IdGrid g) {
     auto& rows = RowsRef(g);
     auto& picks = pickList_[Index(g)];
-    while (rows.size() > 1) {
-        rows.erase(rows.begin() + 1);
-        picks.erase(picks.begin() + 1);
+    // Removing row 2 again and again leaves the same state; one erase keeps a reset linear.
+    if (rows.size() > 1) {
+        rows.erase(rows.begin() + 1, rows.end());
+        picks.erase(picks.begin() + 1, picks.end());
     }
     rows[0] = IdRow{};
     SetCurrentRow(g, current_[Index(g)]);
