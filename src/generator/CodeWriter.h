@@ -2,6 +2,8 @@
 // line, and the dimension rule for lines that differ between 2D and 3D builds.
 #pragma once
 
+#include <charconv>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,11 @@
 #include "settings/Settings.h"
 
 namespace hw {
+
+// Text typed into the window, to be escaped inside a C string literal as it is appended.
+struct Typed {
+    std::string_view text;
+};
 
 class CodeWriter {
 public:
@@ -19,6 +26,17 @@ public:
     }
 
     CodeWriter& line(int tabs, std::string_view text);
+    // A line of several parts (texts, integers, Typed texts) appended in place:
+    // the data output function writes millions of bytes per generation, and
+    // building each line from temporary strings cost most of that time.
+    template <class... Parts>
+        requires(sizeof...(Parts) >= 2)
+    CodeWriter& line(int tabs, const Parts&... parts) {
+        text_.append(static_cast<size_t>(tabs < 0 ? 0 : tabs), '\t');
+        (Append(parts), ...);
+        text_.append("\r\n");
+        return *this;
+    }
     CodeWriter& empty() { return line(0, {}); }
     // Preprocessor lines stand at column 0.
     CodeWriter& directive(std::string_view text) { return line(0, text); }
@@ -37,6 +55,16 @@ public:
     std::string take() { return std::move(text_); }
 
 private:
+    void Append(std::string_view part) { text_.append(part); }
+    void Append(const Typed& typed);
+    template <std::integral N>
+        requires(!std::same_as<N, bool> && !std::same_as<N, char>)
+    void Append(N number) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        text_.append(digits, end);
+    }
+
     Dimension dimension_;
     std::string text_;
 };

@@ -2,9 +2,6 @@
 // declarations, the basic information pass and the per-ID reductions.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "generator/CodeWriter.h"
 #include "settings/Settings.h"
 
@@ -16,9 +13,5 @@ void EmitDeclarations(const Settings& s, CodeWriter& w);
 void EmitBasicPass(const Settings& s, CodeWriter& w);
 // The boundary, interior and zone loops (inside the block).
 void EmitIdReductions(const Settings& s, CodeWriter& w);
-
-// "e * weight", grouping e first when a top-level + or - would otherwise leave
-// part of it unweighted.
-std::string Weighted(std::string_view expression, std::string_view weight);
 
 }  // namespace hw::varout

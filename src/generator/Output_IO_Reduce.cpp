@@ -8,9 +8,11 @@
 #include "generator/Output_IO_Parts.h"
 
 namespace hw::varout {
+namespace {
 
-std::string Weighted(std::string_view expression, std::string_view weight) {
-    // A binary + or - outside parentheses binds looser than the weight's *.
+// A binary + or - outside parentheses binds looser than a weight's *, so such an
+// expression is grouped before it is weighted.
+bool Additive(std::string_view expression) {
     int depth = 0;
     bool operand = false;  // the last non-blank character ends an operand
     bool additive = false;
@@ -25,15 +27,8 @@ std::string Weighted(std::string_view expression, std::string_view weight) {
         if (ch != ' ') operand = ch == ')' || ch == '.' || ch == '_' || (ch >= '0' && ch <= '9') ||
                                  (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
     }
-    std::string out;
-    if (additive)
-        out.append("(").append(expression).append(")");
-    else
-        out.append(expression);
-    return out.append(" * ").append(weight);
+    return additive;
 }
-
-namespace {
 
 enum class RowKind { None, Average, Maximum, Minimum, MassFlow, VolumeFlow };
 
@@ -65,7 +60,8 @@ struct Row {
     int r;
     RowKind kind;  // None when the category is unknown to the list or its gate is clear
     bool emptyId;
-    std::string category;
+    std::string_view expression;  // the catalogue's accessor, empty for an unknown category
+    bool additive;                // the expression needs parentheses before a weight
 };
 
 bool GateHolds(const Settings& s, RequiredOption gate) {
@@ -98,16 +94,29 @@ RowKind KindOf(const Settings& s, Scope scope, const std::string& category) {
 std::vector<Row> RowsOf(const Settings& s, const ListShape& l) {
     std::vector<Row> out;
     const std::vector<IdRow>& rows = s.*l.rows;
-    for (size_t k = 0; k < rows.size(); ++k)
-        out.push_back({static_cast<int>(k), KindOf(s, l.scope, rows[k].Category), rows[k].FluentId.empty(),
-                       rows[k].Category});
+    out.reserve(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const OutputCategory* c = FindCategory(l.scope, rows[k].Category);
+        const std::string_view e = c ? c->expression : std::string_view();
+        out.push_back({static_cast<int>(k), KindOf(s, l.scope, rows[k].Category), rows[k].FluentId.empty(), e,
+                       Additive(e)});
+    }
     return out;
 }
 
 class ListWriter {
 public:
     ListWriter(const Settings& s, CodeWriter& w, const ListShape& l)
-        : s_(s), w_(w), l_(l), n_(l.name), rows_(RowsOf(s, l)) {}
+        : s_(s),
+          w_(w),
+          l_(l),
+          n_(l.name),
+          rows_(RowsOf(s, l)),
+          var_(Arr("_var")),
+          varMax_(Arr("_var_max")),
+          varMin_(Arr("_var_min")),
+          firstRun_(Arr("_loop_first_run_flag")),
+          output_(Arr("_output")) {}
 
     void Write() {
         Opening();
@@ -135,12 +144,11 @@ public:
 
 private:
     std::string Arr(const char* field) const { return n_ + field + "[i]"; }
-    std::string Heading(const Row& row) const { return "if (i == " + std::to_string(row.r) + ")"; }
 
     // The row heading, its braces and the body between them.
     template <class Body>
     void Block(int tabs, const Row& row, Body&& body) {
-        w_.line(tabs, Heading(row));
+        w_.line(tabs, "if (i == ", row.r, ")");
         w_.line(tabs, "{");
         body();
         w_.line(tabs, "}");
@@ -167,9 +175,9 @@ private:
     void PassInitialValues() {
         for (const Row& row : rows_) {
             if (row.kind == RowKind::Maximum)
-                Block(4, row, [&] { w_.line(5, Arr("_var_max") + " = - FLT_MAX;"); });
+                Block(4, row, [&] { w_.line(5, varMax_, " = - FLT_MAX;"); });
             else if (row.kind == RowKind::Minimum)
-                Block(4, row, [&] { w_.line(5, Arr("_var_min") + " = FLT_MAX;"); });
+                Block(4, row, [&] { w_.line(5, varMin_, " = FLT_MAX;"); });
         }
     }
 
@@ -201,13 +209,18 @@ private:
             if (l_.skipEmptyId && row.emptyId) continue;
             const bool flow = row.kind == RowKind::MassFlow || row.kind == RowKind::VolumeFlow;
             if (flow && l_.fixedFlowLines) continue;
-            const std::string e = LookupExpression(l_.scope, row.category);
+            const std::string_view e = row.expression;
             if (flow) {
-                const char* sum = row.kind == RowKind::MassFlow ? "_massflowrate" : "_flowrate";
-                Block(tabs, row, [&] { w_.line(tabs + 1, Arr(sum) + " += " + e + ";"); });
+                const char* sum = row.kind == RowKind::MassFlow ? "_massflowrate[i] += " : "_flowrate[i] += ";
+                Block(tabs, row, [&] { w_.line(tabs + 1, n_, sum, e, ";"); });
             } else if (row.kind == RowKind::Average) {
-                const char* weight = l_.zone ? "C_VOLUME(c, t_zone)" : "face_area";
-                Block(tabs, row, [&] { w_.line(tabs + 1, Arr("_var") + " += " + Weighted(e, weight) + ";"); });
+                const char* weight = l_.zone ? " * C_VOLUME(c, t_zone);" : " * face_area;";
+                Block(tabs, row, [&] {
+                    if (row.additive)
+                        w_.line(tabs + 1, var_, " += (", e, ")", weight);
+                    else
+                        w_.line(tabs + 1, var_, " += ", e, weight);
+                });
             } else if (l_.zone) {
                 ZoneExtremeBlock(row, e);
             } else {
@@ -216,42 +229,42 @@ private:
         }
     }
 
-    void FaceExtremeBlock(const Row& row, const std::string& e) {
+    void FaceExtremeBlock(const Row& row, std::string_view e) {
         const bool max = row.kind == RowKind::Maximum;
-        const std::string v = Arr(max ? "_var_max" : "_var_min");
+        const std::string& v = max ? varMax_ : varMin_;
         Block(6, row, [&] {
             w_.line(7, "if (face_area > 0)");
             w_.line(7, "{");
-            w_.line(max ? l_.maxFirstRunTabs : l_.minFirstRunTabs, "if (" + Arr("_loop_first_run_flag") + " == 0)");
+            w_.line(max ? l_.maxFirstRunTabs : l_.minFirstRunTabs, "if (", firstRun_, " == 0)");
             w_.line(8, "{");
-            w_.line(9, v + " = " + e + ";");
-            w_.line(9, Arr("_loop_first_run_flag") + " = 1;");
+            w_.line(9, v, " = ", e, ";");
+            w_.line(9, firstRun_, " = 1;");
             w_.line(8, "}");
             w_.line(8, "else");
             w_.line(8, "{");
-            w_.line(9, "if (" + v + (max ? " < " : " > ") + e + ")");
+            w_.line(9, "if (", v, max ? " < " : " > ", e, ")");
             w_.line(9, "{");
-            w_.line(10, v + " = " + e + ";");
+            w_.line(10, v, " = ", e, ";");
             w_.line(9, "}");
             w_.line(8, "}");
             w_.line(7, "}");
         });
     }
 
-    void ZoneExtremeBlock(const Row& row, const std::string& e) {
+    void ZoneExtremeBlock(const Row& row, std::string_view e) {
         const bool max = row.kind == RowKind::Maximum;
-        const std::string v = Arr(max ? "_var_max" : "_var_min");
+        const std::string& v = max ? varMax_ : varMin_;
         Block(5, row, [&] {
             w_.line(6, "if ((zone_loop_first_run_flag[i] == 0) && (C_VOLUME(c, t_zone) > 0))");
             w_.line(6, "{");
-            w_.line(7, v + " = " + e + ";");
+            w_.line(7, v, " = ", e, ";");
             w_.line(7, "zone_loop_first_run_flag[i] = 1;");
             w_.line(6, "}");
             w_.line(6, "else");
             w_.line(6, "{");
-            w_.line(7, "if (" + v + (max ? " < " : " > ") + e + ")");
+            w_.line(7, "if (", v, max ? " < " : " > ", e, ")");
             w_.line(7, "{");
-            w_.line(8, v + " = " + e + ";");
+            w_.line(8, v, " = ", e, ";");
             w_.line(7, "}");
             w_.line(6, "}");
         });
@@ -265,31 +278,31 @@ private:
             w_.line(4, "PRF_GRSUM4(" + Arr("_area") + ", " + Arr("_var") + ", " + Arr("_massflowrate") + ", " +
                            Arr("_flowrate") + ");");
         for (const Row& row : rows_) {
-            std::string text;
             if (row.kind == RowKind::Maximum)
-                text = Arr("_var_max") + " = PRF_GRHIGH1(" + Arr("_var_max") + ");";
+                Block(4, row, [&] { w_.line(5, varMax_, " = PRF_GRHIGH1(", varMax_, ");"); });
             else if (row.kind == RowKind::Minimum)
-                text = Arr("_var_min") + " = PRF_GRLOW1(" + Arr("_var_min") + ");";
+                Block(4, row, [&] { w_.line(5, varMin_, " = PRF_GRLOW1(", varMin_, ");"); });
             else if (row.kind == RowKind::Average && l_.zone)  // the face lists reduced it with the four sums
-                text = "zone_var[i] = PRF_GRSUM1(zone_var[i]);";
-            if (!text.empty()) Block(4, row, [&] { w_.line(5, text); });
+                Block(4, row, [&] { w_.line(5, "zone_var[i] = PRF_GRSUM1(zone_var[i]);"); });
         }
     }
 
     void PassResults() {
-        const std::string out = Arr("_output") + " = ";
+        const std::string average = var_ + " / " + Arr(l_.zone ? "_volume" : "_area");
+        const std::string massFlow = Arr("_massflowrate");
+        const std::string flow = Arr("_flowrate");
         for (const Row& row : rows_) {
             w_.line(4, "//输出数处理");
-            std::string value;
+            const std::string* value = nullptr;
             switch (row.kind) {
                 case RowKind::None: continue;
-                case RowKind::Average: value = Arr("_var") + " / " + Arr(l_.zone ? "_volume" : "_area"); break;
-                case RowKind::Maximum: value = Arr("_var_max"); break;
-                case RowKind::Minimum: value = Arr("_var_min"); break;
-                case RowKind::MassFlow: value = Arr("_massflowrate"); break;
-                case RowKind::VolumeFlow: value = Arr("_flowrate"); break;
+                case RowKind::Average: value = &average; break;
+                case RowKind::Maximum: value = &varMax_; break;
+                case RowKind::Minimum: value = &varMin_; break;
+                case RowKind::MassFlow: value = &massFlow; break;
+                case RowKind::VolumeFlow: value = &flow; break;
             }
-            Block(4, row, [&] { w_.line(5, out + value + ";"); });
+            Block(4, row, [&] { w_.line(5, output_, " = ", *value, ";"); });
         }
     }
 
@@ -298,6 +311,8 @@ private:
     const ListShape& l_;
     std::string n_;
     std::vector<Row> rows_;
+    // Array elements named on every row, made once per list.
+    std::string var_, varMax_, varMin_, firstRun_, output_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 // the solver.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/CText.h"
@@ -161,18 +162,23 @@ std::string ResultArray(const LogKind& k) { return std::string(k.name) + "_outpu
 std::string IdTable(const LogKind& k) { return std::string("thread_") + k.name + "_ID"; }
 
 // A list row's column label: ID, the FluentId, a hyphen and the category.
-std::string RowLabel(const IdRow& row) { return LiteralText("ID" + row.FluentId + "-" + row.Category); }
+void AppendRowLabel(std::string& out, const IdRow& row) {
+    out += "ID";
+    AppendLiteralText(out, row.FluentId);
+    out += '-';
+    AppendLiteralText(out, row.Category);
+}
 
 // True for an ID text that the compiler reads as an integer of at most 0.
 bool NonPositiveInteger(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return false;
     const size_t last = text.find_last_not_of(" \t");
-    std::string digits = text.substr(first, last - first + 1);
+    std::string_view digits = std::string_view(text).substr(first, last - first + 1);
     bool negative = false;
     if (digits[0] == '-' || digits[0] == '+') {
         negative = digits[0] == '-';
-        digits.erase(0, 1);
+        digits.remove_prefix(1);
     }
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
     return negative || digits.find_first_not_of('0') == std::string::npos;
@@ -220,11 +226,14 @@ void EmitFirstHostRegion(const Settings& s, CodeWriter& w) {
 
 // The header's first wide literal: the time columns and one column per used row.
 std::string SeriesHeader(const Settings& s, const LogKind& k) {
-    std::string text = "秒(s)\\t小时(h)\\t";
-    for (const IdRow& row : s.*k.rows)
-        if (HasColumn(row)) text += RowLabel(row) + "\\t";
+    std::string text = "L\"秒(s)\\t小时(h)\\t";
+    for (const IdRow& row : s.*k.rows) {
+        if (!HasColumn(row)) continue;
+        AppendRowLabel(text, row);
+        text += "\\t";
+    }
     if (k.indices == Indices::None && s.CB_Time) text += "记录时刻";
-    return Wide(text);
+    return text += '"';
 }
 
 // Per zone of the domain: its ID, then its coefficient columns.
@@ -475,8 +484,11 @@ void EmitVariableGroup(const Settings& s, CodeWriter& w, const LogKind& k) {
         const std::vector<IdRow>& rows = s.*k.rows;
         for (size_t i = 0; i < rows.size(); ++i) {
             if (!HasColumn(rows[i])) continue;
-            Label(w, tabs, Wide("\\r" + RowLabel(rows[i]) + "\\t"));
-            Value(w, tabs, "L\"%g\"", ResultArray(k) + "[" + std::to_string(i) + "]");
+            // Label and Value, built in place: this loop runs once per row.
+            w.line(tabs, "wstr1 = L\"\\rID", Typed{rows[i].FluentId}, "-", Typed{rows[i].Category}, "\\t\";");
+            w.line(tabs, kFwriteWstr1);
+            w.line(tabs, "swprintf(wstr2, 255, L\"%g\", ", k.name, "_output[", i, "]);");
+            w.line(tabs, kFwriteWstr2);
         }
         EmitVariableIndices(s, w, k, tabs);
     });
