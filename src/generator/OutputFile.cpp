@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <iconv.h>
 #include <sys/file.h>
+#include <unistd.h>
 #endif
 
 namespace hw {
@@ -105,6 +110,9 @@ void ToNarrow(std::string_view utf8, std::string& out) {
     const char* p = utf8.data();
     const char* const end = p + utf8.size();
     char buf[1024];
+    // The same comments and labels recur on every row: a run seen before copies
+    // its earlier bytes (offset and length in out) instead of calling iconv again.
+    std::unordered_map<std::string_view, std::pair<size_t, size_t>> seen;
     while (p < end) {
         const char* q = p;
         for (uint64_t word; end - q >= 8; q += 8) {
@@ -116,6 +124,14 @@ void ToNarrow(std::string_view utf8, std::string& out) {
         if (q == end) break;
         p = q;
         while (q < end && static_cast<unsigned char>(*q) >= 0x80) ++q;
+        const std::string_view run(p, static_cast<size_t>(q - p));
+        if (const auto hit = seen.find(run); hit != seen.end()) {
+            out.append(out, hit->second.first, hit->second.second);
+            p = q;
+            continue;
+        }
+        const size_t runStart = out.size();
+        bool clean = true;
         char* src = const_cast<char*>(p);
         size_t srcLeft = static_cast<size_t>(q - p);
         for (;;) {
@@ -128,6 +144,7 @@ void ToNarrow(std::string_view utf8, std::string& out) {
                 continue;
             }
             if (errno != EILSEQ && errno != EINVAL) throw EncodingError("text cannot be converted from UTF-8 to GBK");
+            clean = false;
             // Skip one whole UTF-8 sequence and stand a '?' in for it. A sequence cut
             // short by ASCII is measured against the whole text, as Convert does.
             const unsigned char lead = static_cast<unsigned char>(*src);
@@ -137,6 +154,8 @@ void ToNarrow(std::string_view utf8, std::string& out) {
             out.push_back('?');
             break;
         }
+        // A faulty run may end early and depends on what follows; it is not reused.
+        if (clean && src == q) seen.emplace(run, std::make_pair(runStart, out.size() - runStart));
         p = src;
     }
 }
@@ -156,22 +175,37 @@ bool WriteToOutput(const std::string& fileName, OpenMode mode, std::string_view 
     MultiByteToWideChar(CP_UTF8, 0, fileName.data(), static_cast<int>(fileName.size()), wname.data(), wlen);
     // Others may read the file while a writer holds it, never write it.
     FILE* f = _wfsopen(wname.c_str(), mode == OpenMode::Create ? L"wb" : L"r+b", _SH_DENYWR);
-#else
-    FILE* f = std::fopen(fileName.c_str(), mode == OpenMode::Create ? "wb" : "r+b");
-#endif
     if (!f) return false;
-#ifndef _WIN32
-    // Two generations must never write the same file at once.
-    if (flock(fileno(f), LOCK_EX) != 0) {
-        std::fclose(f);
-        return false;
-    }
-#endif
     bool ok = std::fseek(f, 0, SEEK_END) == 0;
     if (ok && !bytes.empty()) ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (std::fflush(f) != 0) ok = false;
     if (std::fclose(f) != 0) ok = false;
     return ok;
+#else
+    // Plain descriptors: stdio's seek to the end read the file's last block back
+    // and its buffer copied every section once more. Appending never creates the
+    // file: a file that vanished between two sections is a failure.
+    const int flags = mode == OpenMode::Create ? O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC : O_WRONLY | O_CLOEXEC;
+    const int fd = ::open(fileName.c_str(), flags, 0666);
+    if (fd < 0) return false;
+    // Two generations must never write the same file at once.
+    bool ok = flock(fd, LOCK_EX) == 0;
+    if (ok) ok = ::lseek(fd, 0, SEEK_END) >= 0;
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) ok = false;
+    return ok;
+#endif
 }
 
 }  // namespace hw

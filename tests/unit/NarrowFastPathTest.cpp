@@ -1,6 +1,7 @@
-// ToNarrow copies ASCII runs itself and hands only the other runs to iconv; it
-// must give exactly the bytes of converting the whole text in one iconv pass
-// with the same '?' replacement, including for faulty UTF-8.
+// ToNarrow copies ASCII runs itself, hands only the other runs to iconv and
+// reuses the bytes of a run it has seen before; it must give exactly the bytes
+// of converting the whole text in one iconv pass with the same '?' replacement,
+// including for faulty UTF-8.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -56,6 +57,10 @@ TEST(NarrowFastPath, MatchesWholeTextConversionOnChosenTexts) {
         "\xF0" "ab",                                      // four-byte lead, shorter tail
         "\xFF\xFE" "ok",                                  // bytes that never start a sequence
         "\xE4\xBD\x93\x80\xE4\xBD\x93",                   // fault between two good characters
+        // runs that recur: good ones, a faulty one, and a good run that first came after a fault
+        "x\xE4\xBD\x93y\xE4\xBD\x93z\xE4\xBD\x93\xE4\xBD\x93w\xE4\xBD\x93",
+        "\xE4" "A" "\xE4" "B" "\xE4\xBD\x93" "C" "\xE4",
+        "\x80\xE4\xBD\x93" "a" "\xE4\xBD\x93" "b" "\x80\xE4\xBD\x93" "c" "\xE4\xBD",
     };
     std::string longRun;  // longer than any one iconv call's output buffer, with a fault deep inside
     for (int k = 0; k < 1500; ++k) longRun += k == 1200 ? "\xE4" : "\xE4\xBD\x93";
