@@ -1,8 +1,10 @@
 // Settings predicates, the catalogue, the argument suffix and the file discipline.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <sys/wait.h>
 
 #include "TestSupport.h"
@@ -149,6 +151,21 @@ Settings EverythingTicked() {
     s.VL_Interior = {{"9", "面平均温度(K)"}};
     s.VL_Zone = {{"2", "体平均温度(K)"}, {"3", "体最高温度(K)"}};
     return s;
+}
+
+// A line of parts must read exactly as the same line written as one text.
+TEST(LineBuilder, PartsReadAsOneText) {
+    hw::CodeWriter w(hw::Dimension::RB_3D);
+    const std::string typed = "D:\\temp\"x\"";
+    w.line(2, "if (i == ", 0, ")");
+    w.line(0, "a", -17, "b", std::numeric_limits<int64_t>::min(), std::numeric_limits<size_t>::max());
+    w.line(-1, "wstr1 = L\"", hw::Typed{typed}, "\";", hw::Typed{""});
+    w.line(1, std::string("x"), std::string_view("y"));
+    EXPECT_EQ(w.text(),
+              "\t\tif (i == 0)\r\n"
+              "a-17b-922337203685477580818446744073709551615\r\n"
+              "wstr1 = L\"D:\\\\temp\\\"x\\\"\";\r\n"
+              "\txy\r\n");
 }
 
 TEST(FileDiscipline, CrLfEverywhereNoBomGbk) {
