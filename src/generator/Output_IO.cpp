@@ -1,6 +1,7 @@
 // Var_Output_Data_Function: head, declarations and the computation block. The
 // tail (result transfer, logging files, reports) is Output_IO_Tail.cpp.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/Output_IO_Parts.h"
@@ -161,18 +162,17 @@ void EmitThreadVariables(const Settings& s, CodeWriter& w) {
 }
 
 void EmitReductionArrays(const Settings& s, CodeWriter& w) {
-    auto faceArrays = [&](const std::string& name, int rows) {
-        const std::string n = "[" + std::to_string(rows) + "]";
-        w.line(1, "real " + name + "_area" + n + ", " + name + "_var" + n + ", " + name + "_massflowrate" + n + ", " +
-                      name + "_flowrate" + n + ", " + name + "_var_max" + n + ", " + name + "_var_min" + n + ";");
-        w.line(1, "int " + name + "_loop_first_run_flag" + n + ";");
+    auto faceArrays = [&](std::string_view name, int rows) {
+        w.line(1, "real ", name, "_area[", rows, "], ", name, "_var[", rows, "], ", name, "_massflowrate[", rows,
+               "], ", name, "_flowrate[", rows, "], ", name, "_var_max[", rows, "], ", name, "_var_min[", rows, "];");
+        w.line(1, "int ", name, "_loop_first_run_flag[", rows, "];");
     };
     if (s.CB_VL_BC) faceArrays("boundary", s.nB());
     if (s.CB_VL_Interior) faceArrays("interior", s.nI());
     if (s.CB_VL_Zone) {
-        const std::string n = "[" + std::to_string(s.nZ()) + "]";
-        w.line(1, "real zone_volume" + n + ", zone_var" + n + ", zone_var_max" + n + ", zone_var_min" + n + ";");
-        w.line(1, "int zone_loop_first_run_flag" + n + ";");
+        const int n = s.nZ();
+        w.line(1, "real zone_volume[", n, "], zone_var[", n, "], zone_var_max[", n, "], zone_var_min[", n, "];");
+        w.line(1, "int zone_loop_first_run_flag[", n, "];");
     }
 }
 

@@ -23,12 +23,14 @@ Settings StartupSettings() {
     s.CB_Adjust_Type_Target = {0, types[0]};
     s.CB_BP_Type_Source = {0, types[0]};
     s.CB_Coordinate_Type_Source = {2, CoordinateTypes()[2]};
-    s.Edit_Thermal_CLO = "1";
-    s.Edit_Thermal_MET = "2";
-    s.Edit_Thermal_WME = "0";
+    // Moved in as strings: GCC 12 at -O3 warns falsely (-Wrestrict) when a
+    // one-character literal is assigned.
+    s.Edit_Thermal_CLO = std::string("1");
+    s.Edit_Thermal_MET = std::string("2");
+    s.Edit_Thermal_WME = std::string("0");
     s.Edit_Thermal_MRT = "25";
     s.Edit_Thermal_RH = "60";
-    s.Edit_Thermal_WVP = "0";
+    s.Edit_Thermal_WVP = std::string("0");
     return s;
 }
 
