@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -225,17 +226,51 @@ private:
     }
 };
 
-// Cell editors of an ID grid, always open: a line edit, or an editable
-// drop-down of the pick list in a category cell whose row has one. Every
-// keystroke reaches the grid at once, so the settings never lag behind the screen.
+// The cells of an ID grid and the editor of its current cell: a line edit, or
+// an editable drop-down of the pick list in a category cell whose row has one.
+// Every keystroke reaches the grid at once, so the settings never lag behind
+// the screen.
 class IdGridDelegate : public QStyledItemDelegate {
 public:
     IdGridDelegate(const FormModel& model, IdGrid grid, std::function<void(int)> gridKey, QObject* parent)
         : QStyledItemDelegate(parent), model_(model), grid_(grid), gridKey_(std::move(gridKey)) {}
 
+    bool HasDropDown(const QModelIndex& index) const {
+        return index.column() == 1 && model_.HasPickList(grid_, index.row());
+    }
+
+    // Insert appends a row, Ctrl+Delete deletes the current one.
+    bool GridKey(const QKeyEvent& key) const {
+        const bool append = key.key() == Qt::Key_Insert && key.modifiers() == Qt::NoModifier;
+        const bool remove = key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
+        if (append || remove) gridKey_(append ? Qt::Key_Insert : Qt::Key_Delete);
+        return append || remove;
+    }
+
+    // A cell with a pick list is drawn as its drop-down editor looks, so the
+    // list is seen without opening the cell.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!HasDropDown(index)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        QStyleOptionComboBox combo;
+        combo.QStyleOption::operator=(option);
+        combo.rect = option.rect;
+        combo.state = option.state & QStyle::State_Enabled;
+        combo.editable = true;
+        combo.frame = false;
+        combo.subControls = QStyle::SC_All;
+        style->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, option.widget);
+        QStyleOptionViewItem text = option;
+        text.rect = style->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, option.widget);
+        QStyledItemDelegate::paint(painter, text, index);
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* self = const_cast<IdGridDelegate*>(this);
-        if (index.column() == 1 && model_.HasPickList(grid_, index.row())) {
+        if (HasDropDown(index)) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->setFrame(false);
@@ -279,18 +314,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            // The grid's own keys: Insert appends a row, Ctrl+Delete deletes the current one.
-            if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
-                gridKey_(Qt::Key_Insert);
-                return true;
-            }
-            if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
-                gridKey_(Qt::Key_Delete);
-                return true;
-            }
-        }
+        if (event->type() == QEvent::KeyPress && GridKey(*static_cast<QKeyEvent*>(event))) return true;
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -298,6 +322,76 @@ private:
     const FormModel& model_;
     IdGrid grid_;
     std::function<void(int)> gridKey_;
+};
+
+// An ID grid, always editing its current cell: one editor follows the current
+// cell and the delegate paints the others, so that a grid of thousands of rows
+// holds no widget per row and enabling or relaying it stays cheap.
+class IdGridView : public QTableWidget {
+public:
+    IdGridView(IdGridDelegate* delegate, QWidget* parent) : QTableWidget(0, 2, parent), delegate_(delegate) {
+        delegate->setParent(this);
+        setItemDelegate(delegate);
+    }
+
+    // Puts the editor on the current cell, or opens it afresh when the cell's
+    // row gained or lost its pick list; closes the editor of any other cell.
+    void FollowCurrent() { Follow(currentIndex()); }
+
+    bool EditorHasFocus() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && viewport()->isAncestorOf(focus);
+    }
+    // Before an editor that has the keyboard is closed, or rows go away under
+    // it: hiding it would hand the focus on as a Tab key, which moves the
+    // current cell.
+    void ParkFocus() {
+        if (EditorHasFocus()) setFocus(Qt::OtherFocusReason);
+    }
+    void ReturnFocus() {
+        if (QWidget* editor = indexWidget(currentIndex()); editor && !EditorHasFocus())
+            editor->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        Follow(current);
+        // With the editor open, this gives it the keyboard when the view is shown.
+        QTableWidget::currentChanged(current, previous);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!delegate_->GridKey(*event)) QTableWidget::keyPressEvent(event);
+    }
+
+private:
+    void Follow(const QModelIndex& current) {
+        if (editing_.isValid() && (editing_ != current || Stale(current))) Close();
+        if (!current.isValid() || QAbstractItemView::isPersistentEditorOpen(current)) return;
+        QAbstractItemView::openPersistentEditor(current);
+        editing_ = current;
+        // A fresh editor shows its text from the start, unselected.
+        QWidget* editor = indexWidget(current);
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor)) edit->home(false);
+    }
+
+    bool Stale(const QModelIndex& current) const {
+        QWidget* editor = indexWidget(current);
+        return editor && (qobject_cast<QComboBox*>(editor) != nullptr) != delegate_->HasDropDown(current);
+    }
+
+    void Close() {
+        if (QWidget* editor = indexWidget(editing_)) {
+            commitData(editor);
+            ParkFocus();
+            QAbstractItemView::closePersistentEditor(editing_);
+        }
+        editing_ = QPersistentModelIndex();
+    }
+
+    IdGridDelegate* delegate_;
+    QPersistentModelIndex editing_;
 };
 
 IdGrid GridOfName(std::string_view name) {
@@ -345,7 +439,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() {
     // The controls go first, while the model their handlers use still exists.
-    QObject::disconnect(qApp, nullptr, this, nullptr);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -390,7 +483,22 @@ void MainWindow::BuildControls() {
             }
             case Kind::Grid: {
                 const IdGrid g = GridOfName(c.name);
-                auto* grid = new QTableWidget(0, 2, parent);
+                auto* grid = new IdGridView(new IdGridDelegate(
+                                                model_, g,
+                                                [this, g](int key) {
+                                                    // Later, so that the editor that saw the key is not
+                                                    // destroyed under it.
+                                                    QTimer::singleShot(0, this, [this, g, key] {
+                                                        if (!Grid(g)->isEnabled()) return;
+                                                        if (key == Qt::Key_Insert)
+                                                            model_.AppendRowByKey(g);
+                                                        else
+                                                            model_.DeleteCurrentRowByKey(g);
+                                                        Sync();
+                                                    });
+                                                },
+                                                nullptr),
+                                            parent);
                 grid->setHorizontalHeaderLabels({QString::fromUtf8(kIdColumnTitle),
                                                  QString::fromUtf8(kCategoryColumnTitle)});
                 grid->verticalHeader()->hide();
@@ -407,20 +515,6 @@ void MainWindow::BuildControls() {
                 grid->setSelectionMode(QAbstractItemView::SingleSelection);
                 grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
                 grid->setTabKeyNavigation(true);
-                grid->setItemDelegate(new IdGridDelegate(
-                    model_, g,
-                    [this, g](int key) {
-                        // Later, so that the editor that saw the key is not destroyed under it.
-                        QTimer::singleShot(0, this, [this, g, key] {
-                            if (!Grid(g)->isEnabled()) return;
-                            if (key == Qt::Key_Insert)
-                                model_.AppendRowByKey(g);
-                            else
-                                model_.DeleteCurrentRowByKey(g);
-                            Sync();
-                        });
-                    },
-                    grid));
                 w = grid;
                 break;
             }
@@ -470,7 +564,11 @@ void MainWindow::Connect() {
         QTableWidget* grid = Grid(g);
         connect(grid, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* item) {
             if (syncing_) return;
-            model_.SetCell(g, item->row(), item->column(), S(item->text()));
+            std::string text = S(item->text());
+            auto& shown = shown_[static_cast<int>(g)].rows;
+            if (item->row() < static_cast<int>(shown.size()))
+                (item->column() == 0 ? shown[item->row()].FluentId : shown[item->row()].Category) = text;
+            model_.SetCell(g, item->row(), item->column(), std::move(text));
         });
         connect(grid, &QTableWidget::currentCellChanged, this, [this, g](int row) {
             if (!syncing_) model_.SetCurrentRow(g, row);
@@ -499,24 +597,6 @@ void MainWindow::Connect() {
             [this] { Btn_GenerateClick(); });
     connect(static_cast<QPushButton*>(controls_.at("Btn_Exit")), &QPushButton::clicked, this,
             [] { QCoreApplication::exit(0); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
-}
-
-// A click into a cell editor makes its cell the grid's current cell, as a
-// click into the cell would: the add button's rule looks at the current row.
-void MainWindow::OnFocusChanged(QWidget* now) {
-    if (!now) return;
-    for (IdGrid g : kIdGrids) {
-        QTableWidget* grid = Grid(g);
-        if (!grid->viewport()->isAncestorOf(now)) continue;
-        QWidget* editor = now;
-        while (editor->parentWidget() != grid->viewport()) editor = editor->parentWidget();
-        const QModelIndex index = grid->indexAt(editor->geometry().center());
-        if (index.isValid() && grid->currentIndex() != index) {
-            grid->setCurrentIndex(index);
-        }
-        if (index.isValid()) model_.SetCurrentRow(g, index.row());
-    }
 }
 
 void MainWindow::Btn_GenerateClick() {
@@ -570,45 +650,51 @@ void MainWindow::Sync() {
 }
 
 void MainWindow::SyncGrid(IdGrid g) {
-    QTableWidget* grid = Grid(g);
+    auto* grid = static_cast<IdGridView*>(Grid(g));
     const auto& rows = model_.Rows(g);
     const int n = static_cast<int>(rows.size());
-    const int shown = grid->rowCount();
-    // Rows kept on screen must still match the model's pick lists; otherwise
-    // their editors are made afresh. Rows added or removed at the end touch
-    // only those rows, so a click stays cheap with thousands of rows.
-    int keep = std::min(shown, n);
-    for (int r = 0; r < keep; ++r) {
-        const bool combo = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(r, 1))) != nullptr;
-        if (combo != model_.HasPickList(g, r)) keep = r;
+    Shown& shown = shown_[static_cast<int>(g)];
+    const int before = grid->rowCount();
+    // Rows added or removed at the end touch only those rows; the texts of the
+    // kept rows are compared with what the grid was last given, which is cheap
+    // with thousands of rows.
+    const bool refocus = grid->EditorHasFocus();
+    if (before != n) {
+        if (refocus) grid->ParkFocus();
+        grid->setRowCount(n);
     }
-    for (int r = keep; r < shown; ++r)
-        for (int c = 0; c < 2; ++c)
-            if (QTableWidgetItem* item = grid->item(r, c)) grid->closePersistentEditor(item);
-    if (shown != n) grid->setRowCount(n);
+    shown.rows.resize(n);
     for (int r = 0; r < n; ++r) {
-        if (r < keep) {
-            for (int c = 0; c < 2; ++c) {
-                const QString text = Q(c == 0 ? rows[r].FluentId : rows[r].Category);
-                if (grid->item(r, c)->text() != text) grid->item(r, c)->setText(text);
-            }
-            continue;
-        }
-        grid->setRowHeight(r, 18);
         for (int c = 0; c < 2; ++c) {
+            const std::string& text = c == 0 ? rows[r].FluentId : rows[r].Category;
+            std::string& was = c == 0 ? shown.rows[r].FluentId : shown.rows[r].Category;
             QTableWidgetItem* item = grid->item(r, c);
-            if (!item) grid->setItem(r, c, item = new QTableWidgetItem);
-            item->setText(Q(c == 0 ? rows[r].FluentId : rows[r].Category));
-            grid->openPersistentEditor(item);
-            // A fresh editor shows its text from the start, unselected.
-            QWidget* editor = grid->indexWidget(grid->model()->index(r, c));
-            auto* combo = qobject_cast<QComboBox*>(editor);
-            if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor)) edit->home(false);
+            if (!item)
+                grid->setItem(r, c, new QTableWidgetItem(Q(text)));
+            else if (text != was)
+                item->setText(Q(text));
+            else
+                continue;
+            was = text;
         }
     }
+    // The delegate draws a category cell with a pick list as a drop-down; the
+    // flags move when a row is deleted.
+    shown.pickLists.resize(n);
+    bool repaint = false;
+    for (int r = 0; r < n; ++r) {
+        const bool pickList = model_.HasPickList(g, r);
+        if (shown.pickLists[r] != pickList) {
+            shown.pickLists[r] = pickList;
+            repaint = true;
+        }
+    }
+    if (repaint) grid->viewport()->update();
     const int current = model_.CurrentRow(g);
     if (current >= 0 && grid->currentRow() != current)
         grid->setCurrentCell(current, std::max(grid->currentColumn(), 0));
+    grid->FollowCurrent();
+    if (refocus) grid->ReturnFocus();
 }
 
 }  // namespace hw

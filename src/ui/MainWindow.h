@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "generator/Notifier.h"
 #include "ui/FormModel.h"
@@ -50,7 +51,6 @@ private:
     void Sync();
     void SyncGrid(IdGrid g);
     QTableWidget* Grid(IdGrid g) const;
-    void OnFocusChanged(QWidget* now);
     void Btn_GenerateClick();
 
     FormModel model_;
@@ -60,6 +60,12 @@ private:
     bool centred_ = false;
     bool syncing_ = false;
     std::map<std::string, QWidget*> controls_;
+    // What each grid was last given, so that a sync touches only what changed.
+    struct Shown {
+        std::vector<IdRow> rows;
+        std::vector<bool> pickLists;
+    };
+    Shown shown_[3];
 };
 
 }  // namespace hw

@@ -58,9 +58,49 @@ private:
                                                              : QPoint(7, button->height() / 2);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
     }
+    // The grids edit their current cell only: each has at most one editor
+    // open, and it sits on the current cell. Empty when that holds.
+    QString EditorFault() {
+        for (const char* name : {"VL_BC", "VL_Interior", "VL_Zone"}) {
+            auto* table = Get<QTableWidget>(name);
+            QList<QWidget*> open;  // closed editors are hidden until deleted
+            for (QWidget* w : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden()) open.append(w);
+            const QModelIndex current = table->currentIndex();
+            const QString where = QStringLiteral("%1 (current cell %2,%3): ").arg(name).arg(current.row()).arg(current.column());
+            if (open.size() > 1) return where + QString::number(open.size()) + " editors open";
+            if (current.isValid() && (open.size() != 1 || open[0] != table->indexWidget(current)))
+                return where + "no editor on the current cell";
+            if (!current.isValid() && !open.isEmpty()) return where + "an editor without a current cell";
+        }
+        return {};
+    }
+    // The editor of a cell, after making the cell current with a click, as a
+    // user would. A disabled grid takes no clicks; there the cell is made
+    // current through the grid directly.
     QWidget* Editor(const char* grid, int row, int column) {
         auto* table = Get<QTableWidget>(grid);
+        const QModelIndex index = table->model()->index(row, column);
+        if (table->isEnabled()) {
+            table->scrollTo(index);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+        } else {
+            table->setCurrentIndex(index);
+        }
+        if (table->currentIndex() != index) QTest::qFail("the cell did not become current", __FILE__, __LINE__);
+        if (const QString fault = EditorFault(); !fault.isEmpty()) QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
+        return table->indexWidget(index);
+    }
+    // The editor open on a cell, without making it current.
+    static QWidget* OpenEditor(QTableWidget* table, int row, int column) {
         return table->indexWidget(table->model()->index(row, column));
+    }
+    void FillBoundaryGrid(int rows) {
+        auto* import = Get<QPushButton>("Btn_Import");
+        while (Get<QTableWidget>("VL_BC")->rowCount() < rows) {
+            import->setEnabled(true);  // the window keeps it disabled
+            import->click();
+        }
     }
     void Type(QWidget* w, const QString& text) {
         w->setFocus();
@@ -75,7 +115,11 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        const QString fault = EditorFault();
+        window.reset();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 
     void windowFrame() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Fluent Hookwright, v1.0, Compiled: 20190107"));
@@ -229,15 +273,98 @@ private slots:
         QWidget* first = Editor("VL_Interior", 0, 0);
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Editor("VL_Interior", 0, 1));
+        // the editor moved on with the current cell and took the keyboard
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, 1));
+        QVERIFY(!OpenEditor(grid, 0, 0));
+        QVERIFY(qobject_cast<QComboBox*>(OpenEditor(grid, 0, 1)));
+        QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 1));
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
         QTRY_COMPARE(grid->rowCount(), 2);
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
+        QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 1));  // the new row left the keyboard where it was
         QVERIFY(qobject_cast<QLineEdit*>(Editor("VL_Interior", 1, 1)));  // no pick list from the grid's key
         Type(Editor("VL_Interior", 1, 0), "7");
         Editor("VL_Interior", 0, 0)->setFocus();
         QTest::keyClick(Editor("VL_Interior", 0, 0), Qt::Key_Delete, Qt::ControlModifier);
         QTRY_COMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("7"));
+        // the row that moved up brought no pick list: its category editor is a plain edit
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
+        QVERIFY(qobject_cast<QLineEdit*>(Editor("VL_Interior", 0, 1)));
+        QCOMPARE(window->model().Rows(hw::IdGrid::VL_Interior)[0].FluentId, std::string("7"));
+    }
+
+    // A category cell whose row has a pick list is drawn as a drop-down, with
+    // its arrow, while its editor is closed.
+    void pickListCellsLookLikeDropDowns() {
+        Click("CB_VL_Interior");
+        auto* grid = Get<QTableWidget>("VL_Interior");
+        QTest::keyClick(Editor("VL_Interior", 0, 0), Qt::Key_Insert);
+        QTRY_COMPARE(grid->rowCount(), 2);
+        Editor("VL_Interior", 1, 0);  // both category cells painted by the grid
+        QVERIFY(!OpenEditor(grid, 0, 1) && !OpenEditor(grid, 1, 1));
+        const QImage shot = grid->viewport()->grab().toImage();
+        auto colours = [&](int row) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+            QSet<QRgb> seen;
+            for (int y = cell.top() + 2; y < cell.bottom() - 2; ++y)
+                for (int x = cell.right() - 12; x < cell.right() - 1; ++x) seen.insert(shot.pixel(x, y));
+            return seen.size();
+        };
+        QVERIFY(colours(0) > 1);   // row 1 has its pick list
+        QCOMPARE(colours(1), 1);  // the grid's key gives none
+    }
+
+    // With 2,000 rows a grid still holds one editor: a rule that disables and
+    // enables it, an added row and a reset make no widget per row.
+    void thousandsOfRowsKeepOneEditor() {
+        FillBoundaryGrid(2000);
+        auto* grid = Get<QTableWidget>("VL_BC");
+        const int rows = grid->rowCount();
+        QVERIFY(rows >= 2000);
+        // the window's widgets outside the grids' cells (the editor's own
+        // parts differ between a line edit and a drop-down)
+        auto widgets = [this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            int n = 0;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                QWidget* up = w;  // the drop-down's list is a window of its own
+                while (up && !qobject_cast<QTableWidget*>(up->parentWidget())) up = up->parentWidget();
+                n += !up || up != static_cast<QTableWidget*>(up->parentWidget())->viewport();
+            }
+            return n;
+        };
+        auto oneEditor = [grid] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 1;
+        };
+        const int before = widgets();
+        QVERIFY(before < 200);
+        const bool enabled = grid->isEnabled();
+        Click("CB_VL_BC");
+        QCOMPARE(grid->isEnabled(), !enabled);
+        Click("CB_VL_BC");
+        QCOMPARE(grid->isEnabled(), enabled);
+        if (!enabled) Click("CB_VL_BC");
+        QVERIFY(grid->isEnabled());
+        QCOMPARE(grid->rowCount(), rows);
+        QCOMPARE(widgets(), before);
+        QVERIFY(oneEditor());
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
+        Type(Editor("VL_BC", rows - 1, 1), "q");
+        QVERIFY(QString::fromStdString(window->model().Rows(hw::IdGrid::VL_BC)[rows - 1].Category).contains(u'q'));
+        Click("Btn_VL_BC_Add");
+        QCOMPARE(grid->rowCount(), rows + 1);
+        QCOMPARE(widgets(), before);
+        QVERIFY(oneEditor());
+        Click("Btn_Init");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(widgets(), before);
+        QVERIFY(oneEditor());
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
+        QCOMPARE(grid->item(0, 0)->text(), QString());
+        QVERIFY(qobject_cast<QComboBox*>(Editor("VL_BC", 0, 1)));
     }
 
     void resetButton() {
