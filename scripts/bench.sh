@@ -3,8 +3,8 @@
 # memory on 2,000 rows per list. BUILD_DIR (default build) and BUILD_TYPE
 # (default RelWithDebInfo, as scripts/run.sh builds) choose the build.
 # Extra arguments go to every benchmark program (e.g. --benchmark_filter=Step).
-# The window's benchmarks fill grids of 2,000 rows through the window itself,
-# which takes several minutes while a click rebuilds every cell editor.
+# The window's benchmarks fill grids of 2,000 rows through the window itself;
+# with one cell editor per grid that takes seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
