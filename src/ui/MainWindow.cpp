@@ -360,8 +360,28 @@ protected:
         QTableWidget::currentChanged(current, previous);
     }
 
+    // The grid is always editing: focus that comes to it from another control
+    // goes on to the editor, and so does typing that reaches the grid itself.
+    void focusInEvent(QFocusEvent* event) override {
+        QTableWidget::focusInEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return;
+        if (QWidget* editor = indexWidget(currentIndex())) editor->setFocus(reason);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
-        if (!delegate_->GridKey(*event)) QTableWidget::keyPressEvent(event);
+        if (delegate_->GridKey(*event)) return;
+        QWidget* editor = indexWidget(currentIndex());
+        const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (editor && typed) {
+            editor->setFocus(Qt::OtherFocusReason);
+            QWidget* target = QApplication::focusWidget();
+            if (target && (target == editor || editor->isAncestorOf(target))) QCoreApplication::sendEvent(target, event);
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
     }
 
 private:
@@ -483,22 +503,21 @@ void MainWindow::BuildControls() {
             }
             case Kind::Grid: {
                 const IdGrid g = GridOfName(c.name);
-                auto* grid = new IdGridView(new IdGridDelegate(
-                                                model_, g,
-                                                [this, g](int key) {
-                                                    // Later, so that the editor that saw the key is not
-                                                    // destroyed under it.
-                                                    QTimer::singleShot(0, this, [this, g, key] {
-                                                        if (!Grid(g)->isEnabled()) return;
-                                                        if (key == Qt::Key_Insert)
-                                                            model_.AppendRowByKey(g);
-                                                        else
-                                                            model_.DeleteCurrentRowByKey(g);
-                                                        Sync();
-                                                    });
-                                                },
-                                                nullptr),
-                                            parent);
+                auto* delegate = new IdGridDelegate(
+                    model_, g,
+                    [this, g](int key) {
+                        // Later, so that the editor that saw the key is not destroyed under it.
+                        QTimer::singleShot(0, this, [this, g, key] {
+                            if (!Grid(g)->isEnabled()) return;
+                            if (key == Qt::Key_Insert)
+                                model_.AppendRowByKey(g);
+                            else
+                                model_.DeleteCurrentRowByKey(g);
+                            Sync();
+                        });
+                    },
+                    nullptr);
+                auto* grid = new IdGridView(delegate, parent);
                 grid->setHorizontalHeaderLabels({QString::fromUtf8(kIdColumnTitle),
                                                  QString::fromUtf8(kCategoryColumnTitle)});
                 grid->verticalHeader()->hide();

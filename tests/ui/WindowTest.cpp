@@ -67,7 +67,8 @@ private:
             for (QWidget* w : table->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (!w->isHidden()) open.append(w);
             const QModelIndex current = table->currentIndex();
-            const QString where = QStringLiteral("%1 (current cell %2,%3): ").arg(name).arg(current.row()).arg(current.column());
+            const QString where =
+                QStringLiteral("%1 (current cell %2,%3): ").arg(name).arg(current.row()).arg(current.column());
             if (open.size() > 1) return where + QString::number(open.size()) + " editors open";
             if (current.isValid() && (open.size() != 1 || open[0] != table->indexWidget(current)))
                 return where + "no editor on the current cell";
@@ -283,6 +284,14 @@ private slots:
         QTRY_COMPARE(grid->rowCount(), 2);
         QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 1));  // the new row left the keyboard where it was
+        // from the drop-down on to the next row, and back
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 0));
+        QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 1, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, 1));
+        QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 1));
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         QVERIFY(qobject_cast<QLineEdit*>(Editor("VL_Interior", 1, 1)));  // no pick list from the grid's key
         Type(Editor("VL_Interior", 1, 0), "7");
         Editor("VL_Interior", 0, 0)->setFocus();
@@ -293,6 +302,24 @@ private slots:
         QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         QVERIFY(qobject_cast<QLineEdit*>(Editor("VL_Interior", 0, 1)));
         QCOMPARE(window->model().Rows(hw::IdGrid::VL_Interior)[0].FluentId, std::string("7"));
+    }
+
+    // The grid is always editing its current cell: the keyboard focus and the
+    // keys that reach the grid itself go on to that cell's editor.
+    void theGridHandsTheKeyboardToItsEditor() {
+        Click("CB_VL_BC");
+        auto* grid = Get<QTableWidget>("VL_BC");
+        auto* file = Get<QLineEdit>("Edit_Output_BC");
+        file->setFocus();
+        QTest::keyClick(file, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 0));
+        grid->setFocus();
+        QTest::keyClicks(grid, "42");
+        QCOMPARE(window->model().Rows(hw::IdGrid::VL_BC)[0].FluentId, std::string("42"));
+        QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 0));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QTRY_COMPARE(grid->rowCount(), 2);
     }
 
     // A category cell whose row has a pick list is drawn as a drop-down, with
