@@ -38,13 +38,16 @@ def main(paths):
                   f"ratio {b['ratio']:5.2f} {verdict:7}  cpu {b['gen_cpu_ms']:6.2f}/{b['write_cpu_ms']:5.2f} ms "
                   f"= {b['cpu_ratio']:5.2f}  {int(b['file_bytes'])} bytes")
 
-    print("\n== growth with the rows per list, CPU time (linear: x8 from 500 to 4,000 rows;"
+    print("\n== growth with the rows per list, CPU time or the timed operation (linear: x8 from 500 to 4,000 rows;"
           " flagged above x12)")
     families = defaultdict(dict)
     for b in runs:
         m = re.match(r"(.*?)/rows:(\d+)(/.*)?$", b["name"])
         if m and not b["name"].startswith(("GenerateAgainstOneWrite", "Window", "FormAddRow", "FormRule")):
-            families[m.group(1)][int(m.group(2))] = ms(b, "cpu_time")
+            # A manually timed benchmark times only its operation; its CPU time
+            # also holds the untimed set-up (filling thousands of rows).
+            manual = "/manual_time" in b["name"]
+            families[m.group(1)][int(m.group(2))] = ms(b, "real_time" if manual else "cpu_time")
     for name, t in families.items():
         ns = sorted(t)
         if len(ns) < 2 or t[ns[0]] <= 0:
