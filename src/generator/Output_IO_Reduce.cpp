@@ -231,43 +231,38 @@ private:
 
     void FaceExtremeBlock(const Row& row, std::string_view e) {
         const bool max = row.kind == RowKind::Maximum;
-        const std::string& v = max ? varMax_ : varMin_;
         Block(6, row, [&] {
             w_.line(7, "if (face_area > 0)");
             w_.line(7, "{");
             w_.line(max ? l_.maxFirstRunTabs : l_.minFirstRunTabs, "if (", firstRun_, " == 0)");
-            w_.line(8, "{");
-            w_.line(9, v, " = ", e, ";");
-            w_.line(9, firstRun_, " = 1;");
-            w_.line(8, "}");
-            w_.line(8, "else");
-            w_.line(8, "{");
-            w_.line(9, "if (", v, max ? " < " : " > ", e, ")");
-            w_.line(9, "{");
-            w_.line(10, v, " = ", e, ";");
-            w_.line(9, "}");
-            w_.line(8, "}");
+            FirstOrExtreme(8, max, e);
             w_.line(7, "}");
         });
     }
 
     void ZoneExtremeBlock(const Row& row, std::string_view e) {
         const bool max = row.kind == RowKind::Maximum;
-        const std::string& v = max ? varMax_ : varMin_;
         Block(5, row, [&] {
-            w_.line(6, "if ((zone_loop_first_run_flag[i] == 0) && (C_VOLUME(c, t_zone) > 0))");
-            w_.line(6, "{");
-            w_.line(7, v, " = ", e, ";");
-            w_.line(7, "zone_loop_first_run_flag[i] = 1;");
-            w_.line(6, "}");
-            w_.line(6, "else");
-            w_.line(6, "{");
-            w_.line(7, "if (", v, max ? " < " : " > ", e, ")");
-            w_.line(7, "{");
-            w_.line(8, v, " = ", e, ";");
-            w_.line(7, "}");
-            w_.line(6, "}");
+            w_.line(6, "if ((", firstRun_, " == 0) && (C_VOLUME(c, t_zone) > 0))");
+            FirstOrExtreme(6, max, e);
         });
+    }
+
+    // After the first-run test: the first value is taken and flagged, later
+    // ones replace it only when they are more extreme.
+    void FirstOrExtreme(int tabs, bool max, std::string_view e) {
+        const std::string& v = max ? varMax_ : varMin_;
+        w_.line(tabs, "{");
+        w_.line(tabs + 1, v, " = ", e, ";");
+        w_.line(tabs + 1, firstRun_, " = 1;");
+        w_.line(tabs, "}");
+        w_.line(tabs, "else");
+        w_.line(tabs, "{");
+        w_.line(tabs + 1, "if (", v, max ? " < " : " > ", e, ")");
+        w_.line(tabs + 1, "{");
+        w_.line(tabs + 2, v, " = ", e, ";");
+        w_.line(tabs + 1, "}");
+        w_.line(tabs, "}");
     }
 
     void PassReduction() {
