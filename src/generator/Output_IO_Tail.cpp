@@ -392,52 +392,52 @@ void EmitAdvance(CodeWriter& w, int tabs, const std::string& node) {
     w.line(tabs, "}");
 }
 
-void EmitFaceList(const Settings&, CodeWriter& w, const LogKind& k) {
-    w.line(2, "//输出face基本变量");
-    WithFile(w, 2, ReportFile(k), Open::Append, [&](int tabs) {
-        w.line(tabs, "face_list_node = face_list_head;");
-        w.line(tabs, "for (i = 0; i < face_count; i++)");
-        w.line(tabs, "{");
-        const int t = tabs + 1;
-        Label(w, t, Wide("\\r面ID\\t"));
-        Value(w, t, "L\"%d\"", "face_list_node->ID");
-        Label(w, t, Wide("\\t面网格数量(-)\\t"));
-        Value(w, t, "L\"%d\"", "face_list_node->cell_num");
-        w.dim([&](CodeWriter&) { Label(w, t, Wide("\\t面积(m^2)\\t")); }, [&](CodeWriter&) { Label(w, t, Wide("\\t线长(m)\\t")); });
-        Value(w, t, "L\"%g\"", "face_list_node->area");
-        Label(w, t, Wide("\\t面类别\\t"));
-        EmitTypeBranch(w, t, "if (face_list_node->face_type == 1)", "boundary");
-        EmitTypeBranch(w, t, "else if (face_list_node->face_type == 2)", "interior");
-        EmitAdvance(w, t, "face_list_node");
-        w.line(tabs, "}");
-    });
-}
+// The basic pass's two linked lists, one record per node.
+struct NodeList {
+    const char* name;   // "face": face_list_head, face_count, face_type
+    const char* noun;   // the labels' first character
+    const char* size3d;  // the size column's label in 3D and in 2D
+    const char* size2d;
+    const char* sizeField;
+    const char* type1;  // the node types 1 and 2
+    const char* type2;
+    bool zone;  // the zones add their mean age and coefficients
+};
 
-void EmitZoneList(const Settings& s, CodeWriter& w, const LogKind& k) {
-    w.line(2, "//输出zone基本变量");
+const NodeList kFaceList = {"face", "面", "面积(m^2)", "线长(m)", "area", "boundary", "interior", false};
+const NodeList kZoneList = {"zone", "体", "体积(m^3)", "面积(m^2)", "volume", "fluid", "solid", true};
+
+void EmitNodeList(const Settings& s, CodeWriter& w, const LogKind& k, const NodeList& l) {
+    const std::string name = l.name;
+    const std::string node = name + "_list_node";
+    const std::string noun = l.noun;
+    w.line(2, "//输出" + name + "基本变量");
     WithFile(w, 2, ReportFile(k), Open::Append, [&](int tabs) {
-        w.line(tabs, "zone_list_node = zone_list_head;");
-        w.line(tabs, "for (i = 0; i < zone_count; i++)");
+        w.line(tabs, node + " = " + name + "_list_head;");
+        w.line(tabs, "for (i = 0; i < " + name + "_count; i++)");
         w.line(tabs, "{");
         const int t = tabs + 1;
-        Label(w, t, Wide("\\r体ID\\t"));
-        Value(w, t, "L\"%d\"", "zone_list_node->ID");
-        Label(w, t, Wide("\\t体网格数量(-)\\t"));
-        Value(w, t, "L\"%d\"", "zone_list_node->cell_num");
-        w.dim([&](CodeWriter&) { Label(w, t, Wide("\\t体积(m^3)\\t")); }, [&](CodeWriter&) { Label(w, t, Wide("\\t面积(m^2)\\t")); });
-        Value(w, t, "L\"%g\"", "zone_list_node->volume");
-        Label(w, t, Wide("\\t体类别\\t"));
-        EmitTypeBranch(w, t, "if (zone_list_node->zone_type == 1)", "fluid");
-        EmitTypeBranch(w, t, "else if (zone_list_node->zone_type == 2)", "solid");
-        if (Maa(s)) {
-            Label(w, t, Wide("\\t体平均空气龄(s)\\t"));
-            Value(w, t, "L\"%g\"", "zone_list_node->maa");
+        Label(w, t, Wide("\\r" + noun + "ID\\t"));
+        Value(w, t, "L\"%d\"", node + "->ID");
+        Label(w, t, Wide("\\t" + noun + "网格数量(-)\\t"));
+        Value(w, t, "L\"%d\"", node + "->cell_num");
+        w.dim([&](CodeWriter&) { Label(w, t, Wide(std::string("\\t") + l.size3d + "\\t")); },
+              [&](CodeWriter&) { Label(w, t, Wide(std::string("\\t") + l.size2d + "\\t")); });
+        Value(w, t, "L\"%g\"", node + "->" + l.sizeField);
+        Label(w, t, Wide("\\t" + noun + "类别\\t"));
+        EmitTypeBranch(w, t, "if (" + node + "->" + name + "_type == 1)", l.type1);
+        EmitTypeBranch(w, t, "else if (" + node + "->" + name + "_type == 2)", l.type2);
+        if (l.zone) {
+            if (Maa(s)) {
+                Label(w, t, Wide("\\t体平均空气龄(s)\\t"));
+                Value(w, t, "L\"%g\"", node + "->maa");
+            }
+            ForEachCoefficient(s, w, [&](const Coefficient& c) {
+                Label(w, t, Wide(std::string("\\t") + c.zoneLabel + "\\t"));
+                Value(w, t, "L\"%g\"", ZoneCoefficient(c));
+            });
         }
-        ForEachCoefficient(s, w, [&](const Coefficient& c) {
-            Label(w, t, Wide(std::string("\\t") + c.zoneLabel + "\\t"));
-            Value(w, t, "L\"%g\"", ZoneCoefficient(c));
-        });
-        EmitAdvance(w, t, "zone_list_node");
+        EmitAdvance(w, t, node);
         w.line(tabs, "}");
     });
 }
@@ -447,9 +447,9 @@ void EmitNodeZeroListReport(const Settings& s, CodeWriter& w) {
     w.line(1, "{");
     w.line(2, "if (method_output == 1)");
     w.line(2, "{");
-    EmitFaceList(s, w, kKinds[0]);
-    EmitFaceList(s, w, kKinds[1]);
-    EmitZoneList(s, w, kKinds[2]);
+    EmitNodeList(s, w, kKinds[0], kFaceList);
+    EmitNodeList(s, w, kKinds[1], kFaceList);
+    EmitNodeList(s, w, kKinds[2], kZoneList);
     w.line(2, "}");
     w.line(1, "}");
     if (s.ParallelCode()) {
