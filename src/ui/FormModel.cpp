@@ -1,9 +1,12 @@
 #include "ui/FormModel.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <variant>
 
 #include "generator/Catalogue.h"
+#include "settings/SettingsFields.h"
 
 namespace hw {
 namespace {
@@ -11,106 +14,61 @@ namespace {
 template <class T>
 using NameMap = std::map<std::string, T, std::less<>>;
 
+// The check boxes and edit boxes, from the settings' own list of named fields.
+template <class Member>
+NameMap<Member> Members() {
+    NameMap<Member> m;
+    for (const auto& [name, field] : SettingsFields())
+        if (const auto* member = std::get_if<Member>(&field)) m.emplace(name, *member);
+    return m;
+}
+
 const NameMap<bool Settings::*>& Flags() {
-    static const NameMap<bool Settings::*> m = {
-        {"CB_Energy", &Settings::CB_Energy},
-        {"CB_Mass", &Settings::CB_Mass},
-        {"CB_Speice", &Settings::CB_Speice},
-        {"CB_Basic", &Settings::CB_Basic},
-        {"CB_Assess", &Settings::CB_Assess},
-        {"CB_Time", &Settings::CB_Time},
-        {"CB_Init", &Settings::CB_Init},
-        {"CB_Demand", &Settings::CB_Demand},
-        {"CB_Execute_at_End", &Settings::CB_Execute_at_End},
-        {"CB_Execute_at_Exit", &Settings::CB_Execute_at_Exit},
-        {"CB_Deltat", &Settings::CB_Deltat},
-        {"CB_Boundary_Profile", &Settings::CB_Boundary_Profile},
-        {"CB_BP_Define_Value", &Settings::CB_BP_Define_Value},
-        {"CB_BP_Face_Position", &Settings::CB_BP_Face_Position},
-        {"CB_BP_Weighted", &Settings::CB_BP_Weighted},
-        {"CB_BP_Define_ID", &Settings::CB_BP_Define_ID},
-        {"CB_Adjust", &Settings::CB_Adjust},
-        {"CB_MAA", &Settings::CB_MAA},
-        {"CB_Coordinate", &Settings::CB_Coordinate},
-        {"CB_VL_BC", &Settings::CB_VL_BC},
-        {"CB_VL_Interior", &Settings::CB_VL_Interior},
-        {"CB_VL_Zone", &Settings::CB_VL_Zone},
-    };
+    static const auto m = Members<bool Settings::*>();
     return m;
 }
 
 const NameMap<std::string Settings::*>& Texts() {
-    static const NameMap<std::string Settings::*> m = {
-        {"Edit_Output_File_Name", &Settings::Edit_Output_File_Name},
-        {"Edit_Init", &Settings::Edit_Init},
-        {"Edit_Demand", &Settings::Edit_Demand},
-        {"Edit_Execute_at_End", &Settings::Edit_Execute_at_End},
-        {"Edit_Execute_at_Exit", &Settings::Edit_Execute_at_Exit},
-        {"Edit_Deltat", &Settings::Edit_Deltat},
-        {"Edit_Boundary_Profile", &Settings::Edit_Boundary_Profile},
-        {"Edit_BP_Source", &Settings::Edit_BP_Source},
-        {"Edit_Adjust", &Settings::Edit_Adjust},
-        {"Edit_Adjust_Source", &Settings::Edit_Adjust_Source},
-        {"Edit_Adjust_Target", &Settings::Edit_Adjust_Target},
-        {"Edit_MAA_Diffusivity", &Settings::Edit_MAA_Diffusivity},
-        {"Edit_MAA_Source", &Settings::Edit_MAA_Source},
-        {"Edit_Coordinate_Source", &Settings::Edit_Coordinate_Source},
-        {"Edit_Thermal_CLO", &Settings::Edit_Thermal_CLO},
-        {"Edit_Thermal_MET", &Settings::Edit_Thermal_MET},
-        {"Edit_Thermal_WME", &Settings::Edit_Thermal_WME},
-        {"Edit_Thermal_MRT", &Settings::Edit_Thermal_MRT},
-        {"Edit_Thermal_RH", &Settings::Edit_Thermal_RH},
-        {"Edit_Thermal_WVP", &Settings::Edit_Thermal_WVP},
-        {"Edit_Output_BC", &Settings::Edit_Output_BC},
-        {"Edit_Output_Interior", &Settings::Edit_Output_Interior},
-        {"Edit_Output_Zone", &Settings::Edit_Output_Zone},
-    };
+    static const auto m = Members<std::string Settings::*>();
     return m;
 }
 
 const NameMap<Selection Settings::*>& DropDowns() {
-    static const NameMap<Selection Settings::*> m = {
-        {"CB_BP_Type_Source", &Settings::CB_BP_Type_Source},
-        {"CB_Adjust_Type_Source", &Settings::CB_Adjust_Type_Source},
-        {"CB_Adjust_Type_Target", &Settings::CB_Adjust_Type_Target},
-        {"CB_Coordinate_Type_Source", &Settings::CB_Coordinate_Type_Source},
-    };
+    static const NameMap<Selection Settings::*> m = [] {
+        NameMap<Selection Settings::*> lists;
+        for (const auto& [name, field] : SettingsFields())
+            if (const auto* list = std::get_if<SelectionField>(&field)) lists.emplace(name, list->member);
+        return lists;
+    }();
     return m;
 }
 
 // A radio button: reads and sets its group's choice field.
 struct Radio {
-    bool (*chosen)(const Settings&);
-    void (*choose)(Settings&);
+    std::function<bool(const Settings&)> chosen;
+    std::function<void(Settings&)> choose;
 };
 
-#define HW_RADIO(field, Enum, value)                                             \
-    {                                                                            \
-        #value, Radio {                                                          \
-            [](const Settings& s) { return s.field == Enum::value; },            \
-                [](Settings& s) { s.field = Enum::value; }                       \
-        }                                                                        \
-    }
-
 const NameMap<Radio>& Radios() {
-    static const NameMap<Radio> m = {
-        HW_RADIO(dimension, Dimension, RB_2D),
-        HW_RADIO(dimension, Dimension, RB_3D),
-        HW_RADIO(dimension, Dimension, RB_2D_3D),
-        HW_RADIO(solutionMode, SolutionMode, RB_Steady),
-        HW_RADIO(solutionMode, SolutionMode, RB_Unsteady),
-        HW_RADIO(solutionMode, SolutionMode, RB_Steady_Unsteady),
-        HW_RADIO(cpuMode, CpuMode, RB_CPU_Single),
-        HW_RADIO(cpuMode, CpuMode, RB_CPU_Multi),
-        HW_RADIO(cpuMode, CpuMode, RB_CPU_S_M),
-        HW_RADIO(maaAlgorithm, MaaAlgorithm, RB_MAA_1),
-        HW_RADIO(maaAlgorithm, MaaAlgorithm, RB_MAA_2),
-        HW_RADIO(pmvScope, PmvScope, RB_Coordinate_Zone_All),
-        HW_RADIO(pmvScope, PmvScope, RB_Coordinate_Select),
-    };
+    static const NameMap<Radio> m = [] {
+        NameMap<Radio> radios;
+        for (const auto& [group, field] : SettingsFields()) {
+            std::visit(
+                [&radios](const auto& f) {
+                    if constexpr (requires { f.values; }) {
+                        for (const auto& [name, value] : f.values) {
+                            const auto member = f.member;
+                            radios.emplace(name, Radio{[member, value](const Settings& s) { return s.*member == value; },
+                                                       [member, value](Settings& s) { s.*member = value; }});
+                        }
+                    }
+                },
+                field);
+        }
+        return radios;
+    }();
     return m;
 }
-#undef HW_RADIO
 
 template <class Map>
 const typename Map::mapped_type& Lookup(const Map& m, std::string_view name, const char* what) {
