@@ -32,40 +32,6 @@ size_t CodePoints(std::string_view utf8) {
     return n;
 }
 
-#ifndef _WIN32
-std::string Convert(std::string_view in, const char* to, const char* from, bool replaceUnknown) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw EncodingError(std::string("no conversion from ") + from + " to " + to);
-    std::string out;
-    out.reserve(in.size());
-    std::vector<char> buf(4096);
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    while (srcLeft > 0) {
-        char* dst = buf.data();
-        size_t dstLeft = buf.size();
-        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buf.data(), static_cast<size_t>(dst - buf.data()));
-        if (r != static_cast<size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
-        if ((errno == EILSEQ || errno == EINVAL) && replaceUnknown) {
-            // Skip one whole UTF-8 sequence and stand a '?' in for it.
-            unsigned char lead = static_cast<unsigned char>(*src);
-            size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            if (len > srcLeft) len = srcLeft;
-            src += len;
-            srcLeft -= len;
-            out.push_back('?');
-            continue;
-        }
-        iconv_close(cd);
-        throw EncodingError(std::string("text cannot be converted from ") + from + " to " + to);
-    }
-    iconv_close(cd);
-    return out;
-}
-#endif
-
 }  // namespace
 
 std::string OutputFileName(const Settings& s) {
@@ -97,7 +63,8 @@ std::string FromGbk(std::string_view gbk) {
 #else
 // ASCII reads the same in GBK, so only the runs of other characters go through
 // iconv, whose per-character cost would otherwise dominate a large generation.
-// Faults are handled as Convert handles them, so the bytes are the same.
+// A fault becomes '?', skipping the sequence its lead byte announces, as one
+// iconv pass over the whole text would be handled.
 void ToNarrow(std::string_view utf8, std::string& out) {
     iconv_t cd = iconv_open("GBK", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) throw EncodingError("no conversion from UTF-8 to GBK");
@@ -146,7 +113,7 @@ void ToNarrow(std::string_view utf8, std::string& out) {
             if (errno != EILSEQ && errno != EINVAL) throw EncodingError("text cannot be converted from UTF-8 to GBK");
             clean = false;
             // Skip one whole UTF-8 sequence and stand a '?' in for it. A sequence cut
-            // short by ASCII is measured against the whole text, as Convert does.
+            // short by ASCII is measured against the whole text, as one pass would.
             const unsigned char lead = static_cast<unsigned char>(*src);
             size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
             if (len > static_cast<size_t>(end - src)) len = static_cast<size_t>(end - src);
@@ -164,7 +131,27 @@ std::string ToNarrow(std::string_view utf8) {
     ToNarrow(utf8, out);
     return out;
 }
-std::string FromGbk(std::string_view gbk) { return Convert(gbk, "UTF-8", "GBK", false); }
+// A fault is an error here, never replaced.
+std::string FromGbk(std::string_view in) {
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw EncodingError("no conversion from GBK to UTF-8");
+    std::string out;
+    out.reserve(in.size() * 3 / 2);
+    std::vector<char> buf(4096);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    while (srcLeft > 0) {
+        char* dst = buf.data();
+        size_t dstLeft = buf.size();
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf.data(), static_cast<size_t>(dst - buf.data()));
+        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        iconv_close(cd);
+        throw EncodingError("text cannot be converted from GBK to UTF-8");
+    }
+    iconv_close(cd);
+    return out;
+}
 #endif
 
 bool WriteToOutput(const std::string& fileName, OpenMode mode, std::string_view bytes) {
