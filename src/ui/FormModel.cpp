@@ -7,6 +7,7 @@
 
 #include "generator/Catalogue.h"
 #include "settings/SettingsFields.h"
+#include "ui/WindowLayout.h"
 
 namespace hw {
 namespace {
@@ -133,37 +134,11 @@ const SampleList& SampleOf(IdGrid g) {
 }  // namespace
 
 const std::vector<std::string>& FormModel::ControlNames() {
-    static const std::vector<std::string> names = {
-        "GroupBox1", "Label1", "Edit_Output_File_Name", "Label2", "Label11",
-        "GroupBox2", "CB_Init", "Label3", "Edit_Init",
-        "GroupBox3", "CB_Boundary_Profile", "Label9", "Edit_Boundary_Profile", "CB_BP_Define_Value",
-        "CB_BP_Face_Position", "CB_BP_Weighted", "CB_BP_Define_ID", "Edit_BP_Source", "Label21",
-        "CB_BP_Type_Source",
-        "GroupBox4", "CB_Adjust", "Label10", "Edit_Adjust", "Label17", "Edit_Adjust_Source", "Label18",
-        "CB_Adjust_Type_Source", "Label19", "Edit_Adjust_Target", "Label12", "CB_Adjust_Type_Target",
-        "GroupBox5", "CB_Demand", "Label8", "Edit_Demand",
-        "GroupBox6", "CB_Execute_at_End", "Label7", "Edit_Execute_at_End",
-        "GroupBox7", "CB_Execute_at_Exit", "Label16", "Edit_Execute_at_Exit",
-        "GroupBox8", "CB_Deltat", "Label6", "Edit_Deltat",
-        "GroupBox9", "RB_2D", "RB_3D", "RB_2D_3D",
-        "GroupBox10", "RB_Steady", "RB_Unsteady", "RB_Steady_Unsteady",
-        "GroupBox11", "RB_CPU_Single", "RB_CPU_Multi", "RB_CPU_S_M",
-        "GroupBox12", "CB_Energy", "CB_Mass", "CB_Speice",
-        "GroupBox13", "CB_Basic", "CB_Assess", "CB_Time",
-        "GroupBox14", "Btn_Init", "Btn_Import", "Btn_Generate", "Btn_Exit",
-        "GroupBox15", "CB_Coordinate", "CB_Coordinate_Type_Source", "Label20", "RB_Coordinate_Zone_All",
-        "RB_Coordinate_Select", "Edit_Coordinate_Source",
-        "GroupBox16", "Label22", "Edit_Thermal_CLO", "Label23", "Label24", "Edit_Thermal_MRT", "Label25",
-        "Label26", "Edit_Thermal_MET", "Label27", "Label28", "Edit_Thermal_RH", "Label29",
-        "Label30", "Edit_Thermal_WME", "Label31", "Label32", "Edit_Thermal_WVP", "Label33",
-        "GroupBox17", "CB_MAA", "RB_MAA_1", "RB_MAA_2", "Label4", "Edit_MAA_Diffusivity", "Label5",
-        "Edit_MAA_Source",
-        "GroupBox18", "CB_VL_BC", "Edit_Output_BC", "Label13", "VL_BC", "Btn_VL_BC_Add", "Btn_VL_BC_Del",
-        "GroupBox19", "CB_VL_Interior", "Edit_Output_Interior", "Label14", "VL_Interior",
-        "Btn_VL_Interior_Add", "Btn_VL_Interior_Del",
-        "GroupBox20", "CB_VL_Zone", "Edit_Output_Zone", "Label15", "VL_Zone", "Btn_VL_Zone_Add",
-        "Btn_VL_Zone_Del",
-    };
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const ControlLayout& c : WindowLayout()) all.emplace_back(c.name);
+        return all;
+    }();
     return names;
 }
 

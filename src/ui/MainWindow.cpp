@@ -22,178 +22,13 @@
 #include <QTimer>
 
 #include "generator/Driver.h"
+#include "ui/WindowLayout.h"
 
 namespace hw {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-// The window's layout: every control with its parent group, caption and bounds
-// in the parent's client pixels.
-enum class Kind { Group, Label, Edit, Check, Radio, DropDown, Button, Grid };
-
-struct ControlLayout {
-    Kind kind;
-    const char* name;
-    const char* parent;  // nullptr: the window
-    const char* caption;
-    QRect bounds;
-};
-
-// Literature for the two age-of-air formulations.
-#define HW_MAA1_REFERENCE "Sandberg M. (1981) Build. Environ. 16(2):123-135"
-#define HW_MAA2_REFERENCE "Li X. et al. (2003) Build. Environ. 38(11):1263-1269"
-
-const ControlLayout kControls[] = {
-    {Kind::Group, "GroupBox1", nullptr, "输出文件名设置", {8, 8, 329, 71}},
-    {Kind::Label, "Label1", "GroupBox1", "UDF文件输出名(部分功能需自行编程):", {8, 24, 186, 16}},
-    {Kind::Edit, "Edit_Output_File_Name", "GroupBox1", nullptr, {196, 22, 104, 20}},
-    {Kind::Label, "Label2", "GroupBox1", ".c", {304, 24, 18, 16}},
-    {Kind::Label, "Label11", "GroupBox1", "测试环境Win 10 + Microsoft Visual Studio 2017", {8, 48, 312, 16}},
-
-    {Kind::Group, "GroupBox2", nullptr, "DEFINE_INIT(初始化)函数 (含框架, hook执行, 需加程序)", {8, 85, 329, 59}},
-    {Kind::Check, "CB_Init", "GroupBox2", "初始化", {10, 28, 100, 17}},
-    {Kind::Label, "Label3", "GroupBox2", "函数名:", {120, 29, 48, 16}},
-    {Kind::Edit, "Edit_Init", "GroupBox2", nullptr, {170, 26, 150, 20}},
-
-    {Kind::Group, "GroupBox3", nullptr, "DEFINE_PROFILE边界函数 (含程序框架, 可自行补充功能)", {8, 150, 329, 107}},
-    {Kind::Check, "CB_Boundary_Profile", "GroupBox3", "边界函数", {10, 24, 100, 17}},
-    {Kind::Label, "Label9", "GroupBox3", "函数名:", {120, 25, 48, 16}},
-    {Kind::Edit, "Edit_Boundary_Profile", "GroupBox3", nullptr, {170, 22, 150, 20}},
-    {Kind::Check, "CB_BP_Define_Value", "GroupBox3", "遍历面赋值", {10, 52, 98, 17}},
-    {Kind::Check, "CB_BP_Face_Position", "GroupBox3", "需面心坐标", {114, 52, 98, 17}},
-    {Kind::Check, "CB_BP_Weighted", "GroupBox3", "求面加权值", {218, 52, 98, 17}},
-    {Kind::Check, "CB_BP_Define_ID", "GroupBox3", "或加载ID:", {10, 80, 78, 17}},
-    {Kind::Edit, "Edit_BP_Source", "GroupBox3", nullptr, {90, 78, 50, 20}},
-    {Kind::Label, "Label21", "GroupBox3", "的", {146, 80, 14, 16}},
-    {Kind::DropDown, "CB_BP_Type_Source", "GroupBox3", nullptr, {162, 78, 158, 20}},
-
-    {Kind::Group, "GroupBox4", nullptr, "DEFINE_ADJUST函数 (含框架, hook执行, 需加程序)", {8, 263, 329, 109}},
-    {Kind::Check, "CB_Adjust", "GroupBox4", "变量调整", {10, 24, 100, 17}},
-    {Kind::Label, "Label10", "GroupBox4", "函数名:", {120, 25, 48, 16}},
-    {Kind::Edit, "Edit_Adjust", "GroupBox4", nullptr, {170, 22, 150, 20}},
-    {Kind::Label, "Label17", "GroupBox4", "需把 ID:", {10, 54, 64, 16}},
-    {Kind::Edit, "Edit_Adjust_Source", "GroupBox4", nullptr, {76, 52, 64, 20}},
-    {Kind::Label, "Label18", "GroupBox4", "的", {146, 54, 14, 16}},
-    {Kind::DropDown, "CB_Adjust_Type_Source", "GroupBox4", nullptr, {162, 52, 158, 20}},
-    {Kind::Label, "Label19", "GroupBox4", "加载至ID:", {10, 82, 64, 16}},
-    {Kind::Edit, "Edit_Adjust_Target", "GroupBox4", nullptr, {76, 80, 64, 20}},
-    {Kind::Label, "Label12", "GroupBox4", "的", {146, 82, 14, 16}},
-    {Kind::DropDown, "CB_Adjust_Type_Target", "GroupBox4", nullptr, {162, 80, 158, 20}},
-
-    {Kind::Group, "GroupBox5", nullptr, "DEFINE_ON_DEMAND函数 (含框架, 按需执行, 需加程序)", {8, 378, 329, 59}},
-    {Kind::Check, "CB_Demand", "GroupBox5", "单次执行", {10, 28, 100, 17}},
-    {Kind::Label, "Label8", "GroupBox5", "函数名:", {120, 29, 48, 16}},
-    {Kind::Edit, "Edit_Demand", "GroupBox5", nullptr, {170, 26, 150, 20}},
-
-    {Kind::Group, "GroupBox6", nullptr, "DEFINE_EXECUTE_AT_END函数 (含框架, hook执行, 需加程序)", {8, 443, 329, 59}},
-    {Kind::Check, "CB_Execute_at_End", "GroupBox6", "每步长后", {10, 28, 100, 17}},
-    {Kind::Label, "Label7", "GroupBox6", "函数名:", {120, 29, 48, 16}},
-    {Kind::Edit, "Edit_Execute_at_End", "GroupBox6", nullptr, {170, 26, 150, 20}},
-
-    {Kind::Group, "GroupBox7", nullptr, "DEFINE_EXECUTE_AT_EXIT函数 (含框架, hook执行, 需加程序)", {8, 508, 329, 59}},
-    {Kind::Check, "CB_Execute_at_Exit", "GroupBox7", "计算结束后", {10, 28, 100, 17}},
-    {Kind::Label, "Label16", "GroupBox7", "函数名:", {120, 29, 48, 16}},
-    {Kind::Edit, "Edit_Execute_at_Exit", "GroupBox7", nullptr, {170, 26, 150, 20}},
-
-    {Kind::Group, "GroupBox8", nullptr, "DEFINE_DELTAT(变步长)函数 (含框架, hook执行, 需加程序)", {8, 573, 329, 59}},
-    {Kind::Check, "CB_Deltat", "GroupBox8", "变步长", {10, 28, 100, 17}},
-    {Kind::Label, "Label6", "GroupBox8", "函数名:", {120, 29, 48, 16}},
-    {Kind::Edit, "Edit_Deltat", "GroupBox8", nullptr, {170, 26, 150, 20}},
-
-    {Kind::Group, "GroupBox9", nullptr, "模型维度", {343, 8, 81, 136}},
-    {Kind::Radio, "RB_2D", "GroupBox9", "二维", {10, 28, 66, 17}},
-    {Kind::Radio, "RB_3D", "GroupBox9", "三维", {10, 62, 66, 17}},
-    {Kind::Radio, "RB_2D_3D", "GroupBox9", "二/三维", {10, 96, 66, 17}},
-
-    {Kind::Group, "GroupBox10", nullptr, "计算模式", {430, 8, 88, 136}},
-    {Kind::Radio, "RB_Steady", "GroupBox10", "稳态", {10, 28, 74, 17}},
-    {Kind::Radio, "RB_Unsteady", "GroupBox10", "非稳态", {10, 62, 74, 17}},
-    {Kind::Radio, "RB_Steady_Unsteady", "GroupBox10", "稳/非稳态", {10, 96, 74, 17}},
-
-    {Kind::Group, "GroupBox11", nullptr, "CPU核数", {524, 8, 79, 136}},
-    {Kind::Radio, "RB_CPU_Single", "GroupBox11", "单核", {10, 28, 65, 17}},
-    {Kind::Radio, "RB_CPU_Multi", "GroupBox11", "多核", {10, 62, 65, 17}},
-    {Kind::Radio, "RB_CPU_S_M", "GroupBox11", "单/多核", {10, 96, 65, 17}},
-
-    {Kind::Group, "GroupBox12", nullptr, "计算方程", {609, 8, 88, 136}},
-    {Kind::Check, "CB_Energy", "GroupBox12", "能量守恒", {10, 28, 74, 17}},
-    {Kind::Check, "CB_Mass", "GroupBox12", "质量守恒", {10, 62, 74, 17}},
-    {Kind::Check, "CB_Speice", "GroupBox12", "组分输运", {10, 96, 74, 17}},
-
-    {Kind::Group, "GroupBox13", nullptr, "附加参数", {703, 8, 82, 136}},
-    {Kind::Check, "CB_Basic", "GroupBox13", "基本参数", {10, 28, 70, 17}},
-    {Kind::Check, "CB_Assess", "GroupBox13", "评价指标", {10, 62, 70, 17}},
-    {Kind::Check, "CB_Time", "GroupBox13", "时刻记录", {10, 96, 70, 17}},
-
-    {Kind::Group, "GroupBox14", nullptr, "程序功能", {791, 8, 99, 136}},
-    {Kind::Button, "Btn_Init", "GroupBox14", "初始化", {10, 22, 79, 24}},
-    {Kind::Button, "Btn_Import", "GroupBox14", "导入", {10, 50, 79, 24}},
-    {Kind::Button, "Btn_Generate", "GroupBox14", "生成UDF", {10, 78, 79, 24}},
-    {Kind::Button, "Btn_Exit", "GroupBox14", "退出", {10, 106, 79, 24}},
-
-    {Kind::Group, "GroupBox15", nullptr, "计算PMV - PPD", {343, 150, 224, 107}},
-    {Kind::Check, "CB_Coordinate", "GroupBox15", "输出", {10, 30, 56, 17}},
-    {Kind::DropDown, "CB_Coordinate_Type_Source", "GroupBox15", nullptr, {70, 28, 144, 20}},
-    {Kind::Label, "Label20", "GroupBox15", "地址为:", {10, 70, 46, 16}},
-    {Kind::Radio, "RB_Coordinate_Zone_All", "GroupBox15", "整体", {58, 69, 52, 17}},
-    {Kind::Radio, "RB_Coordinate_Select", "GroupBox15", "ID:", {112, 69, 42, 17}},
-    {Kind::Edit, "Edit_Coordinate_Source", "GroupBox15", nullptr, {156, 67, 58, 20}},
-
-    {Kind::Group, "GroupBox16", nullptr, "PMV - PPD计算参数(基于ISO 7730 / ASHRAE 55-2013)", {573, 150, 317, 107}},
-    {Kind::Label, "Label22", "GroupBox16", "服装热阻", {10, 26, 56, 16}},
-    {Kind::Edit, "Edit_Thermal_CLO", "GroupBox16", nullptr, {68, 24, 54, 20}},
-    {Kind::Label, "Label23", "GroupBox16", "clo", {126, 26, 28, 16}},
-    {Kind::Label, "Label24", "GroupBox16", "平均辐射温度", {160, 26, 76, 16}},
-    {Kind::Edit, "Edit_Thermal_MRT", "GroupBox16", nullptr, {238, 24, 50, 20}},
-    {Kind::Label, "Label25", "GroupBox16", "C", {292, 26, 20, 16}},
-    {Kind::Label, "Label26", "GroupBox16", "代谢率", {10, 54, 56, 16}},
-    {Kind::Edit, "Edit_Thermal_MET", "GroupBox16", nullptr, {68, 52, 54, 20}},
-    {Kind::Label, "Label27", "GroupBox16", "met", {126, 54, 28, 16}},
-    {Kind::Label, "Label28", "GroupBox16", "空气相对湿度", {160, 54, 76, 16}},
-    {Kind::Edit, "Edit_Thermal_RH", "GroupBox16", nullptr, {238, 52, 50, 20}},
-    {Kind::Label, "Label29", "GroupBox16", "%", {292, 54, 20, 16}},
-    {Kind::Label, "Label30", "GroupBox16", "对外做功", {10, 82, 56, 16}},
-    {Kind::Edit, "Edit_Thermal_WME", "GroupBox16", nullptr, {68, 80, 54, 20}},
-    {Kind::Label, "Label31", "GroupBox16", "met", {126, 82, 28, 16}},
-    {Kind::Label, "Label32", "GroupBox16", "水蒸气分压力", {160, 82, 76, 16}},
-    {Kind::Edit, "Edit_Thermal_WVP", "GroupBox16", nullptr, {238, 80, 50, 20}},
-    {Kind::Label, "Label33", "GroupBox16", "Pa", {292, 82, 20, 16}},
-
-    {Kind::Group, "GroupBox17", nullptr, "空气龄相关设置 (在Flunet里开UDS, 设置扩散项(material), 源项(zone), 边界的uds项)", {343, 263, 546, 109}},
-    {Kind::Check, "CB_MAA", "GroupBox17", "计算空气龄", {10, 24, 96, 17}},
-    {Kind::Radio, "RB_MAA_1", "GroupBox17", "算法1: " HW_MAA1_REFERENCE, {110, 24, 426, 17}},
-    {Kind::Radio, "RB_MAA_2", "GroupBox17", "算法2: " HW_MAA2_REFERENCE, {110, 50, 426, 17}},
-    {Kind::Label, "Label4", "GroupBox17", "扩散项函数名:", {10, 82, 80, 16}},
-    {Kind::Edit, "Edit_MAA_Diffusivity", "GroupBox17", nullptr, {92, 80, 180, 20}},
-    {Kind::Label, "Label5", "GroupBox17", "源项函数名:", {288, 82, 66, 16}},
-    {Kind::Edit, "Edit_MAA_Source", "GroupBox17", nullptr, {356, 80, 180, 20}},
-
-    {Kind::Group, "GroupBox18", nullptr, "输出边界面(boundary)变量", {343, 378, 178, 254}},
-    {Kind::Check, "CB_VL_BC", "GroupBox18", "逐时/按需输出至下列文件", {8, 22, 162, 17}},
-    {Kind::Edit, "Edit_Output_BC", "GroupBox18", nullptr, {8, 44, 132, 20}},
-    {Kind::Label, "Label13", "GroupBox18", ".xls", {144, 46, 26, 16}},
-    {Kind::Grid, "VL_BC", "GroupBox18", nullptr, {16, 70, 146, 129}},
-    {Kind::Button, "Btn_VL_BC_Add", "GroupBox18", "添加行", {16, 206, 70, 24}},
-    {Kind::Button, "Btn_VL_BC_Del", "GroupBox18", "删除行", {92, 206, 70, 24}},
-
-    {Kind::Group, "GroupBox19", nullptr, "输出内部面(interior)变量", {528, 378, 178, 254}},
-    {Kind::Check, "CB_VL_Interior", "GroupBox19", "逐时/按需输出至下列文件", {8, 22, 162, 17}},
-    {Kind::Edit, "Edit_Output_Interior", "GroupBox19", nullptr, {8, 44, 132, 20}},
-    {Kind::Label, "Label14", "GroupBox19", ".xls", {144, 46, 26, 16}},
-    {Kind::Grid, "VL_Interior", "GroupBox19", nullptr, {16, 70, 146, 129}},
-    {Kind::Button, "Btn_VL_Interior_Add", "GroupBox19", "添加行", {16, 206, 70, 24}},
-    {Kind::Button, "Btn_VL_Interior_Del", "GroupBox19", "删除行", {92, 206, 70, 24}},
-
-    {Kind::Group, "GroupBox20", nullptr, "输出体(zone)变量", {712, 378, 178, 254}},
-    {Kind::Check, "CB_VL_Zone", "GroupBox20", "逐时/按需输出至下列文件", {8, 22, 162, 17}},
-    {Kind::Edit, "Edit_Output_Zone", "GroupBox20", nullptr, {8, 44, 132, 20}},
-    {Kind::Label, "Label15", "GroupBox20", ".xls", {144, 46, 26, 16}},
-    {Kind::Grid, "VL_Zone", "GroupBox20", nullptr, {16, 70, 146, 129}},
-    {Kind::Button, "Btn_VL_Zone_Add", "GroupBox20", "添加行", {16, 206, 70, 24}},
-    {Kind::Button, "Btn_VL_Zone_Del", "GroupBox20", "删除行", {92, 206, 70, 24}},
-};
 
 const char* const kWindowCaption = "Fluent Hookwright, v1.0, Compiled: 20190107";
 const char* const kIdColumnTitle = "Fluent ID";
@@ -475,24 +310,24 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::BuildControls() {
     auto* digitsOnly = new DigitsOnlyFilter(this);
-    for (const ControlLayout& c : kControls) {
+    for (const ControlLayout& c : WindowLayout()) {
         QWidget* parent = c.parent ? controls_.at(c.parent) : this;
         const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
         QWidget* w = nullptr;
         switch (c.kind) {
-            case Kind::Group: w = new QGroupBox(caption, parent); break;
-            case Kind::Label: w = new QLabel(caption, parent); break;
-            case Kind::Check: w = new QCheckBox(caption, parent); break;
-            case Kind::Radio: w = new QRadioButton(caption, parent); break;
-            case Kind::Button: w = new QPushButton(caption, parent); break;
-            case Kind::DropDown: {
+            case ControlKind::Group: w = new QGroupBox(caption, parent); break;
+            case ControlKind::Label: w = new QLabel(caption, parent); break;
+            case ControlKind::Check: w = new QCheckBox(caption, parent); break;
+            case ControlKind::Radio: w = new QRadioButton(caption, parent); break;
+            case ControlKind::Button: w = new QPushButton(caption, parent); break;
+            case ControlKind::DropDown: {
                 auto* combo = new QComboBox(parent);
                 combo->setEditable(false);
                 combo->setMaxVisibleItems(18);
                 w = combo;
                 break;
             }
-            case Kind::Edit: {
+            case ControlKind::Edit: {
                 auto* edit = new QLineEdit(parent);
                 if (FormModel::IsNumbersOnly(c.name)) {
                     edit->installEventFilter(digitsOnly);
@@ -501,7 +336,7 @@ void MainWindow::BuildControls() {
                 w = edit;
                 break;
             }
-            case Kind::Grid: {
+            case ControlKind::Grid: {
                 const IdGrid g = GridOfName(c.name);
                 auto* delegate = new IdGridDelegate(
                     model_, g,
@@ -539,7 +374,7 @@ void MainWindow::BuildControls() {
             }
         }
         w->setObjectName(QString::fromUtf8(c.name));
-        w->setGeometry(c.bounds);
+        w->setGeometry(c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height);
         controls_[c.name] = w;
     }
     controls_.at("RB_MAA_1")->setToolTip(QStringLiteral("\u0393 = \u03C1 \u00B7 2.88e-05 + \u03BC_eff / 0.7"));
