@@ -38,16 +38,24 @@ const char* const kFwriteBom = "fwrite(BOM, 1, sizeof(BOM), fr);";
 
 std::string Wide(const std::string& text) { return "L\"" + text + "\""; }
 
-// A label: a fixed wide text written from wstr1.
-void Label(CodeWriter& w, int tabs, const std::string& literal) {
-    w.line(tabs, "wstr1 = " + literal + ";");
+// A label: a fixed wide text (given in parts) written from wstr1.
+template <class... Literal>
+void Label(CodeWriter& w, int tabs, const Literal&... literal) {
+    w.line(tabs, "wstr1 = ", literal..., ";");
     w.line(tabs, kFwriteWstr1);
 }
 
-// A value: one number formatted into wstr2.
-void Value(CodeWriter& w, int tabs, const std::string& format, const std::string& expression, int count = 255) {
-    w.line(tabs, "swprintf(wstr2, " + std::to_string(count) + ", " + format + ", " + expression + ");");
+// A value: one number formatted into wstr2 of count characters; the expression
+// is given in parts.
+template <class... Expression>
+void CountedValue(CodeWriter& w, int tabs, int count, std::string_view format, const Expression&... expression) {
+    w.line(tabs, "swprintf(wstr2, ", count, ", ", format, ", ", expression..., ");");
     w.line(tabs, kFwriteWstr2);
+}
+
+template <class... Expression>
+void Value(CodeWriter& w, int tabs, std::string_view format, const Expression&... expression) {
+    CountedValue(w, tabs, 255, format, expression...);
 }
 
 // Lines that exist only in 3D builds follow the dimension rule.
@@ -63,7 +71,7 @@ void Dimensioned(CodeWriter& w, bool zOnly, const std::function<void(CodeWriter&
 // unterminated on some runtimes), and %hs names a narrow string on every runtime.
 void WallClock(CodeWriter& w, int tabs, const std::string& labelBefore) {
     const int count = labelBefore.empty() ? 25 : 30;
-    Value(w, tabs, Wide(labelBefore + "%.24hs"), "asctime(timeinfo)", count);
+    CountedValue(w, tabs, count, Wide(labelBefore + "%.24hs"), "asctime(timeinfo)");
 }
 
 // Opens a log file and writes its body only when the open succeeded.
@@ -484,11 +492,8 @@ void EmitVariableGroup(const Settings& s, CodeWriter& w, const LogKind& k) {
         const std::vector<IdRow>& rows = s.*k.rows;
         for (size_t i = 0; i < rows.size(); ++i) {
             if (!HasColumn(rows[i])) continue;
-            // Label and Value, built in place: this loop runs once per row.
-            w.line(tabs, "wstr1 = L\"\\rID", Typed{rows[i].FluentId}, "-", Typed{rows[i].Category}, "\\t\";");
-            w.line(tabs, kFwriteWstr1);
-            w.line(tabs, "swprintf(wstr2, 255, L\"%g\", ", k.name, "_output[", i, "]);");
-            w.line(tabs, kFwriteWstr2);
+            Label(w, tabs, "L\"\\rID", Typed{rows[i].FluentId}, "-", Typed{rows[i].Category}, "\\t\"");
+            Value(w, tabs, "L\"%g\"", k.name, "_output[", i, "]");
         }
         EmitVariableIndices(s, w, k, tabs);
     });
