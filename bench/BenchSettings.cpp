@@ -3,7 +3,7 @@
 #include <vector>
 #include <string>
 
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 
 namespace hwbench {
 namespace {
@@ -11,20 +11,20 @@ namespace {
 // The sample set-up's categories, as indexes into each list's pick list in the
 // order its rows are made (the zone list is not in pick-list order).
 struct ListPattern {
-    hw::Scope scope;
+    hw::ListKind scope;
     std::vector<int> categories;
     int firstId;
     int idCount;  // IDs per label in the sample set-up
 };
 
-const ListPattern kBoundary{hw::Scope::Boundary, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+const ListPattern kBoundary{hw::ListKind::Boundary, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
                             12, 4};
-const ListPattern kInterior{hw::Scope::Interior, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 9, 3};
-const ListPattern kZone{hw::Scope::Zone, {6, 7, 8, 3, 4, 5, 0, 1, 2, 9, 10, 11}, 2, 4};
+const ListPattern kInterior{hw::ListKind::Interior, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 9, 3};
+const ListPattern kZone{hw::ListKind::Zone, {6, 7, 8, 3, 4, 5, 0, 1, 2, 9, 10, 11}, 2, 4};
 
 const std::string& Label(const ListPattern& p, int k) {
-    static const std::vector<std::string> lists[] = {hw::BoundaryPickList(), hw::InteriorPickList(),
-                                                      hw::ZonePickList()};
+    static const std::vector<std::string> lists[] = {hw::PickList(hw::ListKind::Boundary), hw::PickList(hw::ListKind::Interior),
+                                                      hw::PickList(hw::ListKind::Zone)};
     return lists[static_cast<int>(p.scope)][static_cast<size_t>(p.categories[static_cast<size_t>(k)])];
 }
 
@@ -49,11 +49,11 @@ hw::Selection Pick(const std::vector<std::string>& items, const std::string& tex
 
 }  // namespace
 
-std::vector<hw::IdRow> SampleRows(hw::IdTableKind list, int rows) {
+std::vector<hw::IdRow> SampleRows(hw::ListKind list, int rows) {
     switch (list) {
-        case hw::IdTableKind::Boundary: return MakeRows(kBoundary, rows);
-        case hw::IdTableKind::Interior: return MakeRows(kInterior, rows);
-        case hw::IdTableKind::Zone: break;
+        case hw::ListKind::Boundary: return MakeRows(kBoundary, rows);
+        case hw::ListKind::Interior: return MakeRows(kInterior, rows);
+        case hw::ListKind::Zone: break;
     }
     return MakeRows(kZone, rows);
 }
@@ -80,9 +80,9 @@ hw::Settings EveryOptionSettings(int rows) {
     s.CB_Coordinate = true;  // start-up selection: cell PMV over all zones
 
     s.CB_VL_BC = s.CB_VL_Interior = s.CB_VL_Zone = true;
-    s.VL_BC = SampleRows(hw::IdTableKind::Boundary, rows);
-    s.VL_Interior = SampleRows(hw::IdTableKind::Interior, rows);
-    s.VL_Zone = SampleRows(hw::IdTableKind::Zone, rows);
+    s.VL_BC = SampleRows(hw::ListKind::Boundary, rows);
+    s.VL_Interior = SampleRows(hw::ListKind::Interior, rows);
+    s.VL_Zone = SampleRows(hw::ListKind::Zone, rows);
     return s;
 }
 

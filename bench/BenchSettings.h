@@ -10,7 +10,7 @@
 namespace hwbench {
 
 // rows <= 0: the sample set-up's own rows (80 boundary, 33 interior, 48 zone).
-std::vector<hw::IdRow> SampleRows(hw::IdTableKind list, int rows = 0);
+std::vector<hw::IdRow> SampleRows(hw::ListKind list, int rows = 0);
 
 // Every option ticked: all three lists, basic, assessment, species, age of air,
 // PMV, boundary profile (every sub-option, copy from an ID), adjust, all hooks.

@@ -25,7 +25,7 @@ hw::FormModel Prepared() {
 hw::FormModel WithRows(int rows) {
     hw::FormModel m = Prepared();
     m.SetFlag("CB_VL_BC", true);
-    const auto sample = hwbench::SampleRows(hw::IdTableKind::Boundary, rows);
+    const auto sample = hwbench::SampleRows(hw::ListKind::Boundary, rows);
     for (int r = 0; r < rows; ++r) {
         if (r > 0) m.AddRowClick(hw::IdGrid::VL_BC);
         m.SetCell(hw::IdGrid::VL_BC, r, 0, sample[static_cast<size_t>(r)].FluentId);
@@ -37,9 +37,9 @@ hw::FormModel WithRows(int rows) {
 // The sample rows must be the ones the benchmarks' own settings use, or the
 // generation figures would describe other lists.
 bool SampleRowsAgree(const hw::FormModel& m) {
-    return m.Rows(hw::IdGrid::VL_BC) == hwbench::SampleRows(hw::IdTableKind::Boundary) &&
-           m.Rows(hw::IdGrid::VL_Interior) == hwbench::SampleRows(hw::IdTableKind::Interior) &&
-           m.Rows(hw::IdGrid::VL_Zone) == hwbench::SampleRows(hw::IdTableKind::Zone);
+    return m.Rows(hw::IdGrid::VL_BC) == hwbench::SampleRows(hw::ListKind::Boundary) &&
+           m.Rows(hw::IdGrid::VL_Interior) == hwbench::SampleRows(hw::ListKind::Interior) &&
+           m.Rows(hw::IdGrid::VL_Zone) == hwbench::SampleRows(hw::ListKind::Zone);
 }
 
 void FormLoadSampleSetup(benchmark::State& state) {

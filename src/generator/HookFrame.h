@@ -5,13 +5,12 @@
 
 #include "generator/CodeWriter.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFields.h"
 
 namespace hw {
 
-// Text of a name edit, or the fallback literal when it is empty.
-inline std::string NameOr(const std::string& text, const char* fallback) {
-    return text.empty() ? std::string(fallback) : text;
-}
+// Text of a name edit, or its field's fallback when it is empty.
+inline std::string NameOf(const Settings& s, std::string Settings::*edit) { return std::string(TextOrFallback(s, edit)); }
 
 // Head, braces, the call and the closing line of one blank. When the file will
 // not define Var_Output_Data_Function the hook stays an empty frame for the user

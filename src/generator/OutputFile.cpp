@@ -1,5 +1,7 @@
 #include "generator/OutputFile.h"
 
+#include "settings/SettingsFields.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +37,7 @@ size_t CodePoints(std::string_view utf8) {
 }  // namespace
 
 std::string OutputFileName(const Settings& s) {
-    return s.Edit_Output_File_Name.empty() ? std::string("UDF.c") : s.Edit_Output_File_Name + ".c";
+    return std::string(TextOrFallback(s, &Settings::Edit_Output_File_Name)) + ".c";
 }
 
 #ifdef _WIN32

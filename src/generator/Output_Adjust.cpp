@@ -1,4 +1,4 @@
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/HookFrame.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"
@@ -81,10 +81,10 @@ void EmitAdjust(const Settings& s, CodeWriter& w) {
     unsigned held = CpuFlags(s) | SourceFlags(source) | TargetFlags(target);
     if ((held & FluxTarget) && !(held & FaceSource)) held |= TargetAreaVector;
 
-    Emit(w, kHead, held, {{"NAME", NameOr(s.Edit_Adjust, "ADJUST")}});
+    Emit(w, kHead, held, {{"NAME", NameOf(s, &Settings::Edit_Adjust)}});
     if (AdjustIdsGiven(s)) {
-        const std::string es = LookupRoleExpression(source, "source");
-        const std::string et = LookupRoleExpression(target, "target");
+        const std::string es = RoleExpression(source, "source");
+        const std::string et = RoleExpression(target, "target");
         const Fields fields = {{"SOURCE_ID", s.Edit_Adjust_Source},
                                {"TARGET_ID", s.Edit_Adjust_Target},
                                {"ES", es},

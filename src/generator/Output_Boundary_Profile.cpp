@@ -1,4 +1,4 @@
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/HookFrame.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"
@@ -120,11 +120,11 @@ void EmitBoundaryProfile(const Settings& s, CodeWriter& w) {
     const std::string& source = s.CB_BP_Type_Source.text;
     const unsigned held = CpuFlags(s) | FrameFlags(s) | SourceFlags(source);
 
-    Emit(w, kHead, held, {{"NAME", NameOr(s.Edit_Boundary_Profile, "BOUNDARY_PROFILE")}});
+    Emit(w, kHead, held, {{"NAME", NameOf(s, &Settings::Edit_Boundary_Profile)}});
     if (!s.CB_BP_Define_ID) {
         Emit(w, kFrame, held);
     } else if (!s.Edit_BP_Source.empty()) {
-        const std::string es = LookupRoleExpression(source, "source");
+        const std::string es = RoleExpression(source, "source");
         const Fields fields = {{"SOURCE_ID", s.Edit_BP_Source}, {"ES", es}};
         Emit(w, kCopyDeclarations, held, fields);
         Emit(w, SourceAverageRows(), held, fields);

@@ -4,7 +4,7 @@
 namespace hw {
 
 void EmitExecuteAtEnd(const Settings& s, CodeWriter& w) {
-    EmitCallingHook(s, w, "DEFINE_EXECUTE_AT_END(" + NameOr(s.Edit_Execute_at_End, "EXECUTE_AT_END") + ")", 1, 2,
+    EmitCallingHook(s, w, "DEFINE_EXECUTE_AT_END(" + NameOf(s, &Settings::Edit_Execute_at_End) + ")", 1, 2,
                     ComposeIdTableArgs(s));
 }
 

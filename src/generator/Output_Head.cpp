@@ -8,44 +8,6 @@
 namespace hw {
 namespace {
 
-struct IdTableNames {
-    const char* function;  // without the leading "int *"
-    const char* array;
-    const char* parameter;  // ", int thread_..._ID["
-};
-
-IdTableNames NamesOf(IdTableKind kind) {
-    switch (kind) {
-        case IdTableKind::Boundary:
-            return {"DEFINE_THREAD_BOUNDARY_ID()", "thread_boundary_ID", ", int thread_boundary_ID["};
-        case IdTableKind::Interior:
-            return {"DEFINE_THREAD_INTERIOR_ID()", "thread_interior_ID", ", int thread_interior_ID["};
-        case IdTableKind::Zone:
-            break;
-    }
-    return {"DEFINE_THREAD_ZONE_ID()", "thread_zone_ID", ", int thread_zone_ID["};
-}
-
-const std::vector<IdRow>& RowsOf(const Settings& s, IdTableKind kind) {
-    switch (kind) {
-        case IdTableKind::Boundary: return s.VL_BC;
-        case IdTableKind::Interior: return s.VL_Interior;
-        case IdTableKind::Zone: break;
-    }
-    return s.VL_Zone;
-}
-
-struct TickedTable {
-    IdTableKind kind;
-    bool ticked;
-};
-
-std::array<TickedTable, 3> Tables(const Settings& s) {
-    return {{{IdTableKind::Boundary, s.CB_VL_BC},
-             {IdTableKind::Interior, s.CB_VL_Interior},
-             {IdTableKind::Zone, s.CB_VL_Zone}}};
-}
-
 // Optional fields of the zone record, declared and zeroed in the same order.
 struct ZoneField {
     const char* name;
@@ -74,7 +36,7 @@ void EmitZoneFields(const Settings& s, CodeWriter& w, int tabs, const std::strin
 }
 
 // The face and zone lists share one shape; only the names and the data fields differ.
-struct ListKind {
+struct NodeListKind {
     const char* tag;       // "face" or "zone"
     const char* typeName;  // "NODE_FACE"
     const char* sizeField;  // "area" or "volume"
@@ -82,10 +44,10 @@ struct ListKind {
     bool zone;
 };
 
-const ListKind kFaceList{"face", "NODE_FACE", "area", "face_type", false};
-const ListKind kZoneList{"zone", "NODE_ZONE", "volume", "zone_type", true};
+const NodeListKind kFaceList{"face", "NODE_FACE", "area", "face_type", false};
+const NodeListKind kZoneList{"zone", "NODE_ZONE", "volume", "zone_type", true};
 
-void EmitRecord(const Settings& s, CodeWriter& w, const ListKind& k) {
+void EmitRecord(const Settings& s, CodeWriter& w, const NodeListKind& k) {
     const std::string tag = k.tag;
     w.line(0, "struct " + tag + "_list //结构体");
     w.line(0, "{");
@@ -99,7 +61,7 @@ void EmitRecord(const Settings& s, CodeWriter& w, const ListKind& k) {
     w.empty();
 }
 
-void EmitCreate(const Settings& s, CodeWriter& w, const ListKind& k) {
+void EmitCreate(const Settings& s, CodeWriter& w, const NodeListKind& k) {
     const std::string tag = k.tag;
     const std::string head = tag + "_list_head";
     const std::string pnew = tag + "_list_pnew";
@@ -155,43 +117,44 @@ void EmitListSupport(const Settings& s, CodeWriter& w) {
     EmitCreate(s, w, kZoneList);
 }
 
-void EmitIdTable(const Settings& s, CodeWriter& w, IdTableKind kind) {
-    const IdTableNames names = NamesOf(kind);
-    const std::vector<IdRow>& rows = RowsOf(s, kind);
+void EmitIdTable(const Settings& s, CodeWriter& w, ListKind kind) {
+    const IdListInfo& list = IdList(kind);
+    const std::vector<IdRow>& rows = s.Rows(kind);
     const std::string n = std::to_string(rows.size());
-    const std::string array = names.array;
-    w.line(0, std::string("int *") + names.function);
+    const std::string array(list.table);
+    w.line(0, "int *", list.tableFunction);
     w.line(0, "{");
     w.line(1, "int i;");
-    w.line(1, "static int " + array + "[" + n + "];");
-    w.line(1, "for (i = 0; i < " + n + "; i++)");
+    w.line(1, "static int ", array, "[", n, "];");
+    w.line(1, "for (i = 0; i < ", n, "; i++)");
     w.line(1, "{");
-    w.line(2, array + "[i] = - 1;");
+    w.line(2, array, "[i] = - 1;");
     w.line(1, "}");
     for (size_t k = 0; k < rows.size(); ++k)
-        if (!rows[k].FluentId.empty()) w.line(1, array + "[" + std::to_string(k) + "] = " + rows[k].FluentId + "; ");
-    w.line(1, "return &" + array + "[0];");
+        if (!rows[k].FluentId.empty()) w.line(1, array, "[", k, "] = ", rows[k].FluentId, "; ");
+    w.line(1, "return &", array, "[0];");
     w.line(0, "}");
     w.empty();
 }
 
 std::string ComposeIdTableArgs(const Settings& s) {
     std::string out;
-    for (const TickedTable& t : Tables(s))
-        if (t.ticked) out.append(", ").append(NamesOf(t.kind).function);
+    for (const IdListInfo& list : IdLists())
+        if (s.Ticked(list.kind)) out.append(", ").append(list.tableFunction);
     return out;
 }
 
 std::string ComposeVarOutputHead(const Settings& s) {
     std::string out = "void Var_Output_Data_Function(int method_var, int method_output";
-    for (const TickedTable& t : Tables(s))
-        if (t.ticked) out.append(NamesOf(t.kind).parameter).append(std::to_string(RowsOf(s, t.kind).size())).append("]");
+    for (const IdListInfo& list : IdLists())
+        if (s.Ticked(list.kind))
+            out.append(", int ").append(list.table).append("[").append(std::to_string(s.RowCount(list.kind))).append("]");
     out.append(")");
     return out;
 }
 
 void EmitVarOutputPrototype(const Settings& s, CodeWriter& w) {
-    w.line(0, ComposeVarOutputHead(s) + ";");
+    w.line(0, ComposeVarOutputHead(s), ";");
     w.empty();
 }
 

@@ -7,6 +7,7 @@
 #include "generator/Output_IO_Parts.h"
 #include "generator/CText.h"
 #include "generator/Writers.h"
+#include "settings/SettingsFields.h"
 
 namespace hw {
 namespace varout {
@@ -14,30 +15,14 @@ namespace {
 
 // One result group per ID list; the group is declared when its list or
 // CB_Basic is ticked, so the tail may name it in every mode.
-struct OutputKind {
-    const char* name;  // "boundary"
-    bool Settings::*ticked;
-    std::string Settings::*edit;
-    const char* defaultPrefix;
-    int (Settings::*rows)() const;
-};
-
-const OutputKind kOutputKinds[] = {
-    {"boundary", &Settings::CB_VL_BC, &Settings::Edit_Output_BC, "Output_Boundary_Vars", &Settings::nB},
-    {"interior", &Settings::CB_VL_Interior, &Settings::Edit_Output_Interior, "Output_Interior_Vars", &Settings::nI},
-    {"zone", &Settings::CB_VL_Zone, &Settings::Edit_Output_Zone, "Output_Zone_Vars", &Settings::nZ},
-};
-
-void EmitOutputGroup(const Settings& s, CodeWriter& w, const OutputKind& k) {
-    const std::string& edit = s.*k.edit;
-    const std::string prefix = LiteralText(edit.empty() ? std::string(k.defaultPrefix) : edit);
-    const std::string name = k.name;
+void EmitOutputGroup(const Settings& s, CodeWriter& w, const IdListInfo& list) {
+    const std::string_view prefix = TextOrFallback(s, MembersOf(list.kind).filePrefix);
     // The on-demand reports are written in every solution mode, so their names are too.
-    w.line(1, "wchar_t file_name_" + name + "_on_demand[] = L\"" + prefix + "_On_Demand.xls\";");
+    w.line(1, "wchar_t file_name_", list.tag, "_on_demand[] = L\"", Typed{prefix}, "_On_Demand.xls\";");
     if (s.UnsteadyOutput())
-        w.line(1, "wchar_t file_name_" + name + "_execute_at_end[] = L\"" + prefix + "_Execute_at_End.xls\";");
+        w.line(1, "wchar_t file_name_", list.tag, "_execute_at_end[] = L\"", Typed{prefix}, "_Execute_at_End.xls\";");
     // A row without a result line is still logged: give it a defined value.
-    w.line(1, "real " + name + "_output[" + std::to_string((s.*k.rows)()) + "] = {0.};");
+    w.line(1, "real ", list.tag, "_output[", s.RowCount(list.kind), "] = {0.};");
 }
 
 struct ThermalParameter {
@@ -77,8 +62,8 @@ void EmitBasicCounters(const Settings& s, CodeWriter& w) {
 void EmitFileAndTime(const Settings& s, CodeWriter& w) {
     const bool files = s.AnyIdList() || s.CB_Basic;
     if (files) w.line(1, "//输出文件变量定义");
-    for (const OutputKind& k : kOutputKinds)
-        if (s.*k.ticked || s.CB_Basic) EmitOutputGroup(s, w, k);
+    for (const IdListInfo& list : IdLists())
+        if (s.Ticked(list.kind) || s.CB_Basic) EmitOutputGroup(s, w, list);
     if (s.CB_Coordinate)
         w.line(1, "char file_name_coordinate_data_on_demand[36] = \"Output_Coordinate_Data_On_Demand.txt\";");
     if (files) {
@@ -140,8 +125,7 @@ void EmitThermalParameters(const Settings& s, CodeWriter& w) {
     if (!(s.CB_Coordinate && s.PmvTypeSelected())) return;
     w.line(1, "//PMV-PPD遍历处理");
     for (const ThermalParameter& p : kThermal) {
-        const std::string& text = s.*p.edit;
-        w.line(1, std::string("real ") + p.variable + " = " + (text.empty() ? std::string("0.") : text) + ";");
+        w.line(1, "real ", p.variable, " = ", TextOrFallback(s, p.edit), ";");
     }
     w.line(1, "");
 }

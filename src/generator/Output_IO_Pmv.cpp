@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/Writers.h"
 
 namespace hw {
@@ -12,35 +12,17 @@ namespace {
 
 enum class PmvThreadKind { None, Face, Cell };
 
-// The first UTF-8 character of a text (the list's items start with a CJK character).
-std::string_view FirstChar(std::string_view text) {
-    if (text.empty()) return text;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    size_t n = 1;
-    if (lead >= 0xF0)
-        n = 4;
-    else if (lead >= 0xE0)
-        n = 3;
-    else if (lead >= 0xC0)
-        n = 2;
-    return text.substr(0, n < text.size() ? n : text.size());
-}
-
-// In the selected-thread scope the first character of the chosen item decides
-// whether a face thread or a cell zone is looked up.
+// In the selected-thread scope the chosen quantity's side decides whether a
+// face thread or a cell zone is looked up.
 PmvThreadKind ThreadKind(const Settings& s) {
-    if (!s.PmvTypeSelected()) return PmvThreadKind::None;
-    const auto types = CoordinateTypes();
-    const std::string_view first = FirstChar(s.CB_Coordinate_Type_Source.text);
-    if (first == FirstChar(types[0])) return PmvThreadKind::Face;
-    if (first == FirstChar(types[2])) return PmvThreadKind::Cell;
-    return PmvThreadKind::None;
+    const PmvQuantity* q = FindPmvQuantity(s.CB_Coordinate_Type_Source.text);
+    if (!q) return PmvThreadKind::None;
+    return q->side == Side::Face ? PmvThreadKind::Face : PmvThreadKind::Cell;
 }
 
 bool StoresPpd(const Settings& s) {
-    const auto types = CoordinateTypes();
-    const auto& t = s.CB_Coordinate_Type_Source.text;
-    return t == types[1] || t == types[3];
+    const PmvQuantity* q = FindPmvQuantity(s.CB_Coordinate_Type_Source.text);
+    return q && q->ppd;
 }
 
 // The numbers-only edit can still be blank in a settings file; either way there

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/Output_IO_Parts.h"
 
 namespace hw::varout {
@@ -32,13 +32,9 @@ bool Additive(std::string_view expression) {
 
 enum class RowKind { None, Average, Maximum, Minimum, MassFlow, VolumeFlow };
 
+// What the three loops do differently beyond their names.
 struct ListShape {
-    Scope scope;
-    bool Settings::*ticked;
-    const std::vector<IdRow> Settings::*rows;
-    const char* name;     // array prefix: "boundary"
-    const char* table;    // "thread_boundary_ID"
-    const char* thread;   // "t_boundary"
+    ListKind kind;
     const char* heading;  // comment above the loop
     bool zone;            // cell loop over volumes instead of a face loop over areas
     bool fixedFlowLines;  // boundary: flow sums in the loop head, no flow blocks
@@ -48,12 +44,9 @@ struct ListShape {
 };
 
 const ListShape kLists[] = {
-    {Scope::Boundary, &Settings::CB_VL_BC, &Settings::VL_BC, "boundary", "thread_boundary_ID", "t_boundary",
-     "//boundary变量求解", false, true, true, 7, 8},
-    {Scope::Interior, &Settings::CB_VL_Interior, &Settings::VL_Interior, "interior", "thread_interior_ID",
-     "t_interior", "//interior变量求解", false, false, false, 8, 8},
-    {Scope::Zone, &Settings::CB_VL_Zone, &Settings::VL_Zone, "zone", "thread_zone_ID", "t_zone", "//zone变量求解",
-     true, false, false, 0, 0},
+    {ListKind::Boundary, "//boundary变量求解", false, true, true, 7, 8},
+    {ListKind::Interior, "//interior变量求解", false, false, false, 8, 8},
+    {ListKind::Zone, "//zone变量求解", true, false, false, 0, 0},
 };
 
 struct Row {
@@ -76,29 +69,27 @@ bool GateHolds(const Settings& s, RequiredOption gate) {
 }
 
 // Categories compare as whole texts, exactly.
-RowKind KindOf(const Settings& s, Scope scope, const std::string& category) {
-    for (const OutputCategory& c : Categories(scope)) {
-        if (c.label != category) continue;
-        if (!GateHolds(s, c.required)) return RowKind::None;
-        switch (c.reduction) {
-            case ReductionKind::Average: return RowKind::Average;
-            case ReductionKind::Maximum: return RowKind::Maximum;
-            case ReductionKind::Minimum: return RowKind::Minimum;
-            case ReductionKind::Flow: break;
-        }
-        return c.label == "面质量流量(kg/s)" ? RowKind::MassFlow : RowKind::VolumeFlow;
+RowKind KindOf(const Settings& s, ListKind list, const std::string& category) {
+    const OutputCategory* c = FindExactCategory(list, category);
+    if (!c || !GateHolds(s, c->required)) return RowKind::None;
+    switch (c->reduction) {
+        case ReductionKind::Average: return RowKind::Average;
+        case ReductionKind::Maximum: return RowKind::Maximum;
+        case ReductionKind::Minimum: return RowKind::Minimum;
+        case ReductionKind::MassFlow: return RowKind::MassFlow;
+        case ReductionKind::VolumeFlow: break;
     }
-    return RowKind::None;
+    return RowKind::VolumeFlow;
 }
 
 std::vector<Row> RowsOf(const Settings& s, const ListShape& l) {
     std::vector<Row> out;
-    const std::vector<IdRow>& rows = s.*l.rows;
+    const std::vector<IdRow>& rows = s.Rows(l.kind);
     out.reserve(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
-        const OutputCategory* c = FindCategory(l.scope, rows[k].Category);
+        const OutputCategory* c = FindCategory(l.kind, rows[k].Category);
         const std::string_view e = c ? c->expression : std::string_view();
-        out.push_back({static_cast<int>(k), KindOf(s, l.scope, rows[k].Category), rows[k].FluentId.empty(), e,
+        out.push_back({static_cast<int>(k), KindOf(s, l.kind, rows[k].Category), rows[k].FluentId.empty(), e,
                        Additive(e)});
     }
     return out;
@@ -110,7 +101,8 @@ public:
         : s_(s),
           w_(w),
           l_(l),
-          n_(l.name),
+          info_(IdList(l.kind)),
+          n_(info_.tag),
           rows_(RowsOf(s, l)),
           var_(Arr("_var")),
           varMax_(Arr("_var_max")),
@@ -134,7 +126,7 @@ public:
             PassAccumulation(6);
             w_.line(5, "}");
             w_.line(4, "}");
-            w_.line(4, "end_f_loop(f, " + std::string(l_.thread) + ");");
+            w_.line(4, "end_f_loop(f, " + std::string(info_.thread) + ");");
         }
         if (s_.ParallelCode()) PassReduction();
         PassResults();
@@ -155,8 +147,8 @@ private:
     }
 
     void Opening() {
-        const std::string thread = l_.thread;
-        const std::string table = l_.table;
+        const std::string thread(info_.thread);
+        const std::string table(info_.table);
         w_.line(2, l_.heading);
         w_.line(2, "for (i = 0; i < " + std::to_string(rows_.size()) + "; i++)");
         w_.line(2, "{");
@@ -182,7 +174,7 @@ private:
     }
 
     void FaceLoopHead() {
-        const std::string t = l_.thread;
+        const std::string t(info_.thread);
         w_.line(4, "begin_f_loop(f, " + t + ")");
         w_.line(4, "{");
         w_.line(5, "if (PRINCIPAL_FACE_P(f, " + t + "))");
@@ -304,6 +296,7 @@ private:
     const Settings& s_;
     CodeWriter& w_;
     const ListShape& l_;
+    const IdListInfo& info_;
     std::string n_;
     std::vector<Row> rows_;
     // Array elements named on every row, made once per list.
@@ -314,7 +307,7 @@ private:
 
 void EmitIdReductions(const Settings& s, CodeWriter& w) {
     for (const ListShape& l : kLists)
-        if (s.*l.ticked) ListWriter(s, w, l).Write();
+        if (s.Ticked(l.kind)) ListWriter(s, w, l).Write();
 }
 
 }  // namespace hw::varout

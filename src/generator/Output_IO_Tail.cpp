@@ -148,26 +148,25 @@ enum class Indices { Flow, None, Coefficients };
 
 // One ID list with its files and result array.
 struct LogKind {
-    const char* name;  // boundary, interior, zone
-    bool Settings::*listTicked;
-    std::vector<IdRow> Settings::*rows;
+    ListKind list;
     Indices indices;
     const char* headerComment;    // header of the time-series file
     const char* recordComment;    // record of the time-series file
     const char* variableComment;  // variable section of the report
-    const char* variableHeading;  // heading of the report's variable section
+    const IdListInfo& info() const { return IdList(list); }
+    std::string name() const { return std::string(info().tag); }
 };
 
 const LogKind kKinds[] = {
-    {"boundary", &Settings::CB_VL_BC, &Settings::VL_BC, Indices::Flow, "//输出boundary变量名", "//输出boundary变量", "//输出boundary定制变量", "******面定制变量******"},
-    {"interior", &Settings::CB_VL_Interior, &Settings::VL_Interior, Indices::None, "//输出interior变量名", "//输出interior变量", "//输出interior定制变量", "******面定制变量******"},
-    {"zone", &Settings::CB_VL_Zone, &Settings::VL_Zone, Indices::Coefficients, "//输出zone变量名", "//输出zone变量", "//输出zone定制变量", "******体定制变量******"},
+    {ListKind::Boundary, Indices::Flow, "//输出boundary变量名", "//输出boundary变量", "//输出boundary定制变量"},
+    {ListKind::Interior, Indices::None, "//输出interior变量名", "//输出interior变量", "//输出interior定制变量"},
+    {ListKind::Zone, Indices::Coefficients, "//输出zone变量名", "//输出zone变量", "//输出zone定制变量"},
 };
 
-std::string SeriesFile(const LogKind& k) { return std::string("file_name_") + k.name + "_execute_at_end"; }
-std::string ReportFile(const LogKind& k) { return std::string("file_name_") + k.name + "_on_demand"; }
-std::string ResultArray(const LogKind& k) { return std::string(k.name) + "_output"; }
-std::string IdTable(const LogKind& k) { return std::string("thread_") + k.name + "_ID"; }
+std::string SeriesFile(const LogKind& k) { return "file_name_" + k.name() + "_execute_at_end"; }
+std::string ReportFile(const LogKind& k) { return "file_name_" + k.name() + "_on_demand"; }
+std::string ResultArray(const LogKind& k) { return k.name() + "_output"; }
+std::string IdTable(const LogKind& k) { return std::string(k.info().table); }
 
 // A list row's column label: ID, the FluentId, a hyphen and the category.
 void AppendRowLabel(std::string& out, const IdRow& row) {
@@ -208,8 +207,8 @@ void EmitTransfer(const Settings& s, CodeWriter& w) {
     w.line(1, "//数据传递");
     if (!parallel) return;
     for (const LogKind& k : kKinds)
-        if (s.*k.listTicked)
-            w.line(1, "node_to_host_real(" + ResultArray(k) + ", " + std::to_string((s.*k.rows).size()) + ");");
+        if (s.Ticked(k.list))
+            w.line(1, "node_to_host_real(" + ResultArray(k) + ", " + std::to_string(s.Rows(k.list).size()) + ");");
     if (s.CB_Speice) w.line(1, "node_to_host_real(cell_speice_mole_weight, MAX_SPE_EQNS);");
 }
 
@@ -235,7 +234,7 @@ void EmitFirstHostRegion(const Settings& s, CodeWriter& w) {
 // The header's first wide literal: the time columns and one column per used row.
 std::string SeriesHeader(const Settings& s, const LogKind& k) {
     std::string text = "L\"秒(s)\\t小时(h)\\t";
-    for (const IdRow& row : s.*k.rows) {
+    for (const IdRow& row : s.Rows(k.list)) {
         if (!HasColumn(row)) continue;
         AppendRowLabel(text, row);
         text += "\\t";
@@ -304,7 +303,7 @@ void EmitSeriesRecord(const Settings& s, CodeWriter& w, const LogKind& k) {
     w.line(3, k.recordComment);
     WithFile(w, 3, SeriesFile(k), Open::Append, [&](int tabs) {
         Value(w, tabs, "L\"\\r%g\\t%g\\t\"", "current_time, current_hour");
-        w.line(tabs, "for (i = 0; i < " + std::to_string((s.*k.rows).size()) + "; i++)");
+        w.line(tabs, "for (i = 0; i < " + std::to_string(s.Rows(k.list).size()) + "; i++)");
         w.line(tabs, "{");
         w.line(tabs + 1, "if (" + IdTable(k) + "[i] > 0)");
         w.line(tabs + 1, "{");
@@ -330,7 +329,7 @@ void EmitWritingBranch(const Settings& s, CodeWriter& w, const char* comment, in
     w.line(1, "}");
 }
 
-bool ListTicked(const Settings& s, const LogKind& k) { return s.*k.listTicked; }
+bool ListTicked(const Settings& s, const LogKind& k) { return s.Ticked(k.list); }
 
 // ---------------------------------------------------------------------------
 // Steps 6, 10 and 12: the on-demand reports.
@@ -488,12 +487,12 @@ void EmitVariableGroup(const Settings& s, CodeWriter& w, const LogKind& k) {
     // Without the basic section this section starts the report.
     WithFile(w, 3, ReportFile(k), s.CB_Basic ? Open::Append : Open::Create, [&](int tabs) {
         if (!s.CB_Basic && s.CB_Time) WallClock(w, tabs, "记录时刻\\t");
-        Label(w, tabs, Wide(std::string("\\r") + k.variableHeading));
-        const std::vector<IdRow>& rows = s.*k.rows;
+        Label(w, tabs, Wide("\\r" + std::string(k.info().reportHeading)));
+        const std::vector<IdRow>& rows = s.Rows(k.list);
         for (size_t i = 0; i < rows.size(); ++i) {
             if (!HasColumn(rows[i])) continue;
             Label(w, tabs, "L\"\\rID", Typed{rows[i].FluentId}, "-", Typed{rows[i].Category}, "\\t\"");
-            Value(w, tabs, "L\"%g\"", k.name, "_output[", i, "]");
+            Value(w, tabs, "L\"%g\"", k.info().tag, "_output[", i, "]");
         }
         EmitVariableIndices(s, w, k, tabs);
     });
@@ -505,7 +504,7 @@ void EmitVariableBranch(const Settings& s, CodeWriter& w) {
     w.line(2, "if (method_output == 1)");
     w.line(2, "{");
     for (const LogKind& k : kKinds)
-        if (s.*k.listTicked) EmitVariableGroup(s, w, k);
+        if (s.Ticked(k.list)) EmitVariableGroup(s, w, k);
     w.line(2, "}");
     w.line(1, "}");
 }

@@ -4,7 +4,7 @@
 namespace hw {
 
 void EmitInit(const Settings& s, CodeWriter& w) {
-    EmitCallingHook(s, w, "DEFINE_INIT(" + NameOr(s.Edit_Init, "INITIALIZE") + ", d)", 0, 0, ComposeIdTableArgs(s));
+    EmitCallingHook(s, w, "DEFINE_INIT(" + NameOf(s, &Settings::Edit_Init) + ", d)", 0, 0, ComposeIdTableArgs(s));
 }
 
 }  // namespace hw

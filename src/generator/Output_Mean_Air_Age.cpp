@@ -30,8 +30,8 @@ constexpr Row kMeanAirAge[] = {
 
 void EmitMeanAirAge(const Settings& s, CodeWriter& w) {
     const unsigned held = s.maaAlgorithm == MaaAlgorithm::RB_MAA_2 ? Algorithm2 : Algorithm1;
-    const std::string diffusivity = NameOr(s.Edit_MAA_Diffusivity, "VAR_MEAN_AIR_DIFFUSIVITY");
-    const std::string source = NameOr(s.Edit_MAA_Source, "VAR_MEAN_AIR_SOURCE");
+    const std::string diffusivity = NameOf(s, &Settings::Edit_MAA_Diffusivity);
+    const std::string source = NameOf(s, &Settings::Edit_MAA_Source);
     Emit(w, kMeanAirAge, held, {{"DIFFUSIVITY", diffusivity}, {"SOURCE", source}});
 }
 

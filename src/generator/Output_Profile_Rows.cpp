@@ -2,14 +2,10 @@
 
 #include <stdexcept>
 
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 
 namespace hw::rows {
 namespace {
-
-// Known to the lookup but offered by no drop-down; summed plainly, not averaged.
-constexpr std::string_view kFaceMassFlow = "面质量流量(kg/s)";
-constexpr std::string_view kCellMark = "体";
 
 constexpr Row kSourceAverage[] = {
     {1, "real source_var =0.;"},
@@ -74,11 +70,12 @@ std::string Fill(std::string_view text, Fields fields) {
     return out;
 }
 
-// Face or cell by the label's first character; the face mass flow is summed.
+// A summed face quantity (the mass flow) is not averaged by area.
 unsigned SideFlags(std::string_view label, unsigned face, unsigned cell, unsigned plain, unsigned flux) {
-    if (IsFaceLabel(label)) return face | (LabelEquals(label, kFaceMassFlow) ? flux : plain);
-    if (label.starts_with(kCellMark)) return cell;
-    return Always;
+    const RoleCategory* c = FindRole(label);
+    if (!c) return Always;
+    if (c->side == Side::Cell) return cell;
+    return face | (c->summed ? flux : plain);
 }
 
 }  // namespace

@@ -1,36 +1,37 @@
 #include "settings/Settings.h"
 
-#include "generator/Catalogue.h"
+#include "settings/SettingsFields.h"
+#include "vocabulary/Catalogue.h"
 
 namespace hw {
 
-bool Settings::PmvTypeSelected() const {
-    const auto& t = CB_Coordinate_Type_Source.text;
-    return t == "面PMV" || t == "面PPD" || t == "体PMV" || t == "体PPD";
-}
+bool Settings::PmvTypeSelected() const { return FindPmvQuantity(CB_Coordinate_Type_Source.text) != nullptr; }
 
 bool Settings::FacePmvSelected() const {
-    const auto& t = CB_Coordinate_Type_Source.text;
-    return t == "面PMV" || t == "面PPD";
+    const PmvQuantity* q = FindPmvQuantity(CB_Coordinate_Type_Source.text);
+    return q && q->side == Side::Face;
 }
+
+const ListMembers& MembersOf(ListKind list) {
+    static const ListMembers members[] = {
+        {&Settings::CB_VL_BC, &Settings::VL_BC, &Settings::Edit_Output_BC},
+        {&Settings::CB_VL_Interior, &Settings::VL_Interior, &Settings::Edit_Output_Interior},
+        {&Settings::CB_VL_Zone, &Settings::VL_Zone, &Settings::Edit_Output_Zone},
+    };
+    return members[static_cast<int>(list)];
+}
+
+bool Settings::Ticked(ListKind list) const { return this->*MembersOf(list).ticked; }
+const std::vector<IdRow>& Settings::Rows(ListKind list) const { return this->*MembersOf(list).rows; }
+std::vector<IdRow>& Settings::Rows(ListKind list) { return this->*MembersOf(list).rows; }
+const std::string& Settings::FilePrefix(ListKind list) const { return this->*MembersOf(list).filePrefix; }
 
 Settings FormDefaults() { return Settings{}; }
 
 Settings StartupSettings() {
     Settings s;
-    const auto types = SourceTargetTypes();
-    s.CB_Adjust_Type_Source = {0, types[0]};
-    s.CB_Adjust_Type_Target = {0, types[0]};
-    s.CB_BP_Type_Source = {0, types[0]};
-    s.CB_Coordinate_Type_Source = {2, CoordinateTypes()[2]};
-    // Moved in as strings: GCC 12 at -O3 warns falsely (-Wrestrict) when a
-    // one-character literal is assigned.
-    s.Edit_Thermal_CLO = std::string("1");
-    s.Edit_Thermal_MET = std::string("2");
-    s.Edit_Thermal_WME = std::string("0");
-    s.Edit_Thermal_MRT = "25";
-    s.Edit_Thermal_RH = "60";
-    s.Edit_Thermal_WVP = std::string("0");
+    for (const SettingsField& f : SettingsFields())
+        if (std::holds_alternative<SelectionField>(f.field)) ApplyStart(s, f);
     return s;
 }
 

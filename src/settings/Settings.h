@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/Lists.h"
+
 namespace hw {
 
 struct IdRow {
@@ -29,73 +31,77 @@ struct Selection {
 };
 
 struct Settings {
-    std::string Edit_Output_File_Name = "UDF";
+    // Every field at its value as the window is built (see SettingsFields()):
+    // the drop-downs still hold no entry.
+    Settings();
 
-    Dimension dimension = Dimension::RB_2D_3D;
-    SolutionMode solutionMode = SolutionMode::RB_Steady_Unsteady;
-    CpuMode cpuMode = CpuMode::RB_CPU_Multi;
+    std::string Edit_Output_File_Name;
 
-    bool CB_Energy = true;
-    bool CB_Mass = true;
-    bool CB_Speice = false;
+    Dimension dimension{};
+    SolutionMode solutionMode{};
+    CpuMode cpuMode{};
 
-    bool CB_Basic = false;
-    bool CB_Assess = false;
-    bool CB_Time = true;
+    bool CB_Energy{};
+    bool CB_Mass{};
+    bool CB_Speice{};
 
-    bool CB_Init = false;
-    std::string Edit_Init = "INITIALIZE";
-    bool CB_Demand = false;
-    std::string Edit_Demand = "ON_DEMAND";
-    bool CB_Execute_at_End = false;
-    std::string Edit_Execute_at_End = "EXECUTE_AT_END";
-    bool CB_Execute_at_Exit = false;
-    std::string Edit_Execute_at_Exit = "EXECUTE_AT_EXIT";
-    bool CB_Deltat = false;
-    std::string Edit_Deltat = "TIME_STEP";
+    bool CB_Basic{};
+    bool CB_Assess{};
+    bool CB_Time{};
 
-    bool CB_Boundary_Profile = false;
-    std::string Edit_Boundary_Profile = "BOUNDARY_PROFILE";
-    bool CB_BP_Define_Value = false;
-    bool CB_BP_Face_Position = false;
-    bool CB_BP_Weighted = false;
-    bool CB_BP_Define_ID = false;
+    bool CB_Init{};
+    std::string Edit_Init;
+    bool CB_Demand{};
+    std::string Edit_Demand;
+    bool CB_Execute_at_End{};
+    std::string Edit_Execute_at_End;
+    bool CB_Execute_at_Exit{};
+    std::string Edit_Execute_at_Exit;
+    bool CB_Deltat{};
+    std::string Edit_Deltat;
+
+    bool CB_Boundary_Profile{};
+    std::string Edit_Boundary_Profile;
+    bool CB_BP_Define_Value{};
+    bool CB_BP_Face_Position{};
+    bool CB_BP_Weighted{};
+    bool CB_BP_Define_ID{};
     std::string Edit_BP_Source;
     Selection CB_BP_Type_Source;
 
-    bool CB_Adjust = false;
-    std::string Edit_Adjust = "ADJUST";
+    bool CB_Adjust{};
+    std::string Edit_Adjust;
     std::string Edit_Adjust_Source;
     Selection CB_Adjust_Type_Source;
     std::string Edit_Adjust_Target;
     Selection CB_Adjust_Type_Target;
 
-    bool CB_MAA = false;
-    MaaAlgorithm maaAlgorithm = MaaAlgorithm::RB_MAA_1;
-    std::string Edit_MAA_Diffusivity = "VAR_MEAN_AIR_DIFFUSIVITY";
-    std::string Edit_MAA_Source = "VAR_MEAN_AIR_SOURCE";
+    bool CB_MAA{};
+    MaaAlgorithm maaAlgorithm{};
+    std::string Edit_MAA_Diffusivity;
+    std::string Edit_MAA_Source;
 
-    bool CB_Coordinate = false;
+    bool CB_Coordinate{};
     Selection CB_Coordinate_Type_Source;
-    PmvScope pmvScope = PmvScope::RB_Coordinate_Zone_All;
+    PmvScope pmvScope{};
     std::string Edit_Coordinate_Source;
 
-    std::string Edit_Thermal_CLO = "1";
-    std::string Edit_Thermal_MET = "2";
-    std::string Edit_Thermal_WME = "0";
-    std::string Edit_Thermal_MRT = "25";
-    std::string Edit_Thermal_RH = "60";
-    std::string Edit_Thermal_WVP = "0";
+    std::string Edit_Thermal_CLO;
+    std::string Edit_Thermal_MET;
+    std::string Edit_Thermal_WME;
+    std::string Edit_Thermal_MRT;
+    std::string Edit_Thermal_RH;
+    std::string Edit_Thermal_WVP;
 
-    bool CB_VL_BC = false;
-    std::string Edit_Output_BC = "Output_Boundary_Vars";
-    std::vector<IdRow> VL_BC{IdRow{}};
-    bool CB_VL_Interior = false;
-    std::string Edit_Output_Interior = "Output_Interior_Vars";
-    std::vector<IdRow> VL_Interior{IdRow{}};
-    bool CB_VL_Zone = false;
-    std::string Edit_Output_Zone = "Output_Zone_Vars";
-    std::vector<IdRow> VL_Zone{IdRow{}};
+    bool CB_VL_BC{};
+    std::string Edit_Output_BC;
+    std::vector<IdRow> VL_BC;
+    bool CB_VL_Interior{};
+    std::string Edit_Output_Interior;
+    std::vector<IdRow> VL_Interior;
+    bool CB_VL_Zone{};
+    std::string Edit_Output_Zone;
+    std::vector<IdRow> VL_Zone;
 
     bool operator==(const Settings&) const = default;
 
@@ -113,7 +119,23 @@ struct Settings {
     int nB() const { return static_cast<int>(VL_BC.size()); }
     int nI() const { return static_cast<int>(VL_Interior.size()); }
     int nZ() const { return static_cast<int>(VL_Zone.size()); }
+
+    // The fields of one ID list.
+    bool Ticked(ListKind list) const;
+    const std::vector<IdRow>& Rows(ListKind list) const;
+    std::vector<IdRow>& Rows(ListKind list);
+    int RowCount(ListKind list) const { return static_cast<int>(Rows(list).size()); }
+    const std::string& FilePrefix(ListKind list) const;
 };
+
+// Where each ID list's fields live; the settings file and the form model name
+// them by IdList(kind)'s field names.
+struct ListMembers {
+    bool Settings::*ticked;
+    std::vector<IdRow> Settings::*rows;
+    std::string Settings::*filePrefix;
+};
+const ListMembers& MembersOf(ListKind list);
 
 // The form defaults as the window is built, before its start-up preparation.
 Settings FormDefaults();

@@ -1,61 +1,131 @@
 #include "settings/SettingsFields.h"
 
-#include "generator/Catalogue.h"
+#include <stdexcept>
+
+#include "vocabulary/Catalogue.h"
+#include "vocabulary/Lists.h"
 
 namespace hw {
+namespace {
 
-#define HW_FIELD(name) {#name, &Settings::name}
+#define HW_FLAG(name, start) SettingsField{#name, &Settings::name, start}
+#define HW_TEXT(name, start, fallback) SettingsField{#name, &Settings::name, false, start, fallback}
+#define HW_ROWS(name) SettingsField{#name, &Settings::name}
 
-const std::vector<std::pair<std::string, Field>>& SettingsFields() {
-    static const std::vector<std::pair<std::string, Field>> fields = {
-        HW_FIELD(Edit_Output_File_Name),
+std::vector<SettingsField> MakeFields() {
+    return {
+        HW_TEXT(Edit_Output_File_Name, "UDF", "UDF"),
         {"Dimension", ChoiceField<Dimension>{&Settings::dimension,
                                              {{"RB_2D", Dimension::RB_2D},
                                               {"RB_3D", Dimension::RB_3D},
-                                              {"RB_2D_3D", Dimension::RB_2D_3D}}}},
+                                              {"RB_2D_3D", Dimension::RB_2D_3D}},
+                                             Dimension::RB_2D_3D}},
         {"SolutionMode", ChoiceField<SolutionMode>{&Settings::solutionMode,
                                                    {{"RB_Steady", SolutionMode::RB_Steady},
                                                     {"RB_Unsteady", SolutionMode::RB_Unsteady},
-                                                    {"RB_Steady_Unsteady", SolutionMode::RB_Steady_Unsteady}}}},
+                                                    {"RB_Steady_Unsteady", SolutionMode::RB_Steady_Unsteady}},
+                                                   SolutionMode::RB_Steady_Unsteady}},
         {"CpuMode", ChoiceField<CpuMode>{&Settings::cpuMode,
                                          {{"RB_CPU_Single", CpuMode::RB_CPU_Single},
                                           {"RB_CPU_Multi", CpuMode::RB_CPU_Multi},
-                                          {"RB_CPU_S_M", CpuMode::RB_CPU_S_M}}}},
-        HW_FIELD(CB_Energy), HW_FIELD(CB_Mass), HW_FIELD(CB_Speice),
-        HW_FIELD(CB_Basic), HW_FIELD(CB_Assess), HW_FIELD(CB_Time),
-        HW_FIELD(CB_Init), HW_FIELD(Edit_Init),
-        HW_FIELD(CB_Demand), HW_FIELD(Edit_Demand),
-        HW_FIELD(CB_Execute_at_End), HW_FIELD(Edit_Execute_at_End),
-        HW_FIELD(CB_Execute_at_Exit), HW_FIELD(Edit_Execute_at_Exit),
-        HW_FIELD(CB_Deltat), HW_FIELD(Edit_Deltat),
-        HW_FIELD(CB_Boundary_Profile), HW_FIELD(Edit_Boundary_Profile),
-        HW_FIELD(CB_BP_Define_Value), HW_FIELD(CB_BP_Face_Position), HW_FIELD(CB_BP_Weighted),
-        HW_FIELD(CB_BP_Define_ID), HW_FIELD(Edit_BP_Source),
-        {"CB_BP_Type_Source", SelectionField{&Settings::CB_BP_Type_Source, SourceTargetTypes}},
-        HW_FIELD(CB_Adjust), HW_FIELD(Edit_Adjust), HW_FIELD(Edit_Adjust_Source),
-        {"CB_Adjust_Type_Source", SelectionField{&Settings::CB_Adjust_Type_Source, SourceTargetTypes}},
-        HW_FIELD(Edit_Adjust_Target),
-        {"CB_Adjust_Type_Target", SelectionField{&Settings::CB_Adjust_Type_Target, SourceTargetTypes}},
-        HW_FIELD(CB_MAA),
+                                          {"RB_CPU_S_M", CpuMode::RB_CPU_S_M}},
+                                         CpuMode::RB_CPU_Multi}},
+        HW_FLAG(CB_Energy, true), HW_FLAG(CB_Mass, true), HW_FLAG(CB_Speice, false),
+        HW_FLAG(CB_Basic, false), HW_FLAG(CB_Assess, false), HW_FLAG(CB_Time, true),
+        HW_FLAG(CB_Init, false), HW_TEXT(Edit_Init, "INITIALIZE", "INITIALIZE"),
+        // The plain on-demand hook falls back on another name than its start-up text.
+        HW_FLAG(CB_Demand, false), HW_TEXT(Edit_Demand, "ON_DEMAND", "DEMAND"),
+        HW_FLAG(CB_Execute_at_End, false), HW_TEXT(Edit_Execute_at_End, "EXECUTE_AT_END", "EXECUTE_AT_END"),
+        HW_FLAG(CB_Execute_at_Exit, false), HW_TEXT(Edit_Execute_at_Exit, "EXECUTE_AT_EXIT", ""),
+        HW_FLAG(CB_Deltat, false), HW_TEXT(Edit_Deltat, "TIME_STEP", "TIME_STEP"),
+        HW_FLAG(CB_Boundary_Profile, false), HW_TEXT(Edit_Boundary_Profile, "BOUNDARY_PROFILE", "BOUNDARY_PROFILE"),
+        HW_FLAG(CB_BP_Define_Value, false), HW_FLAG(CB_BP_Face_Position, false), HW_FLAG(CB_BP_Weighted, false),
+        HW_FLAG(CB_BP_Define_ID, false), HW_TEXT(Edit_BP_Source, "", ""),
+        {"CB_BP_Type_Source", SelectionField{&Settings::CB_BP_Type_Source, SourceTargetTypes, 0}},
+        HW_FLAG(CB_Adjust, false), HW_TEXT(Edit_Adjust, "ADJUST", "ADJUST"), HW_TEXT(Edit_Adjust_Source, "", ""),
+        {"CB_Adjust_Type_Source", SelectionField{&Settings::CB_Adjust_Type_Source, SourceTargetTypes, 0}},
+        HW_TEXT(Edit_Adjust_Target, "", ""),
+        {"CB_Adjust_Type_Target", SelectionField{&Settings::CB_Adjust_Type_Target, SourceTargetTypes, 0}},
+        HW_FLAG(CB_MAA, false),
         {"MaaAlgorithm", ChoiceField<MaaAlgorithm>{&Settings::maaAlgorithm,
                                                    {{"RB_MAA_1", MaaAlgorithm::RB_MAA_1},
-                                                    {"RB_MAA_2", MaaAlgorithm::RB_MAA_2}}}},
-        HW_FIELD(Edit_MAA_Diffusivity), HW_FIELD(Edit_MAA_Source),
-        HW_FIELD(CB_Coordinate),
-        {"CB_Coordinate_Type_Source", SelectionField{&Settings::CB_Coordinate_Type_Source, CoordinateTypes}},
+                                                    {"RB_MAA_2", MaaAlgorithm::RB_MAA_2}},
+                                                   MaaAlgorithm::RB_MAA_1}},
+        HW_TEXT(Edit_MAA_Diffusivity, "VAR_MEAN_AIR_DIFFUSIVITY", "VAR_MEAN_AIR_DIFFUSIVITY"),
+        HW_TEXT(Edit_MAA_Source, "VAR_MEAN_AIR_SOURCE", "VAR_MEAN_AIR_SOURCE"),
+        HW_FLAG(CB_Coordinate, false),
+        // The cell PMV entry.
+        {"CB_Coordinate_Type_Source", SelectionField{&Settings::CB_Coordinate_Type_Source, CoordinateTypes, 2}},
         {"PmvScope", ChoiceField<PmvScope>{&Settings::pmvScope,
                                            {{"RB_Coordinate_Zone_All", PmvScope::RB_Coordinate_Zone_All},
-                                            {"RB_Coordinate_Select", PmvScope::RB_Coordinate_Select}}}},
-        HW_FIELD(Edit_Coordinate_Source),
-        HW_FIELD(Edit_Thermal_CLO), HW_FIELD(Edit_Thermal_MET), HW_FIELD(Edit_Thermal_WME),
-        HW_FIELD(Edit_Thermal_MRT), HW_FIELD(Edit_Thermal_RH), HW_FIELD(Edit_Thermal_WVP),
-        HW_FIELD(CB_VL_BC), HW_FIELD(Edit_Output_BC), HW_FIELD(VL_BC),
-        HW_FIELD(CB_VL_Interior), HW_FIELD(Edit_Output_Interior), HW_FIELD(VL_Interior),
-        HW_FIELD(CB_VL_Zone), HW_FIELD(Edit_Output_Zone), HW_FIELD(VL_Zone),
+                                            {"RB_Coordinate_Select", PmvScope::RB_Coordinate_Select}},
+                                           PmvScope::RB_Coordinate_Zone_All}},
+        HW_TEXT(Edit_Coordinate_Source, "", ""),
+        // An empty thermal parameter is declared as zero.
+        HW_TEXT(Edit_Thermal_CLO, "1", "0."), HW_TEXT(Edit_Thermal_MET, "2", "0."),
+        HW_TEXT(Edit_Thermal_WME, "0", "0."), HW_TEXT(Edit_Thermal_MRT, "25", "0."),
+        HW_TEXT(Edit_Thermal_RH, "60", "0."), HW_TEXT(Edit_Thermal_WVP, "0", "0."),
+        HW_FLAG(CB_VL_BC, false), HW_TEXT(Edit_Output_BC, "Output_Boundary_Vars", "Output_Boundary_Vars"),
+        HW_ROWS(VL_BC),
+        HW_FLAG(CB_VL_Interior, false),
+        HW_TEXT(Edit_Output_Interior, "Output_Interior_Vars", "Output_Interior_Vars"), HW_ROWS(VL_Interior),
+        HW_FLAG(CB_VL_Zone, false), HW_TEXT(Edit_Output_Zone, "Output_Zone_Vars", "Output_Zone_Vars"),
+        HW_ROWS(VL_Zone),
     };
+}
+
+#undef HW_FLAG
+#undef HW_TEXT
+#undef HW_ROWS
+
+}  // namespace
+
+const std::vector<SettingsField>& SettingsFields() {
+    static const std::vector<SettingsField> fields = MakeFields();
     return fields;
 }
 
-#undef HW_FIELD
+const SettingsField& FieldOf(std::string Settings::*member) {
+    for (const SettingsField& f : SettingsFields())
+        if (const auto* m = std::get_if<std::string Settings::*>(&f.field); m && *m == member) return f;
+    throw std::out_of_range("not a text field of the settings");
+}
+
+const SettingsField& FieldOf(std::string_view name) {
+    for (const SettingsField& f : SettingsFields())
+        if (f.name == name) return f;
+    throw std::out_of_range("no settings field named " + std::string(name));
+}
+
+void ApplyStart(Settings& s, const SettingsField& f, bool selections) {
+    std::visit(
+        [&](const auto& field) {
+            using F = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<F, bool Settings::*>) {
+                s.*field = f.flag;
+            } else if constexpr (std::is_same_v<F, std::string Settings::*>) {
+                s.*field = std::string(f.text);
+            } else if constexpr (std::is_same_v<F, std::vector<IdRow> Settings::*>) {
+                // A list never has fewer than one row: the writers size their tables by it.
+                s.*field = {IdRow{}};
+            } else if constexpr (std::is_same_v<F, SelectionField>) {
+                if (!selections) return;
+                const auto entries = field.entries();
+                s.*(field.member) = Selection{field.start, entries.at(static_cast<size_t>(field.start))};
+            } else {
+                s.*(field.member) = field.start;
+            }
+        },
+        f.field);
+}
+
+std::string_view TextOrFallback(const Settings& s, std::string Settings::*member) {
+    const std::string& text = s.*member;
+    return text.empty() ? FieldOf(member).fallback : std::string_view(text);
+}
+
+Settings::Settings() {
+    for (const SettingsField& f : SettingsFields()) ApplyStart(*this, f, false);
+}
 
 }  // namespace hw

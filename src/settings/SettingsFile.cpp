@@ -98,8 +98,8 @@ Settings ParseSettings(const std::string& jsonText, const std::string& fileName)
     Reader reader{fileName, s};
     for (const auto& [key, value] : doc.items()) {
         const Field* field = nullptr;
-        for (const auto& [name, f] : SettingsFields())
-            if (name == key) field = &f;
+        for (const SettingsField& f : SettingsFields())
+            if (f.name == key) field = &f.field;
         if (!field) throw SettingsError(fileName + ": key \"" + key + "\": not a settings field");
         std::visit([&](const auto& f) { reader(key, value, f); }, *field);
     }
@@ -116,7 +116,8 @@ Settings LoadSettingsFile(const std::string& path) {
 
 std::string SettingsToJson(const Settings& s) {
     json doc = json::object();
-    for (const auto& [key, field] : SettingsFields()) {
+    for (const SettingsField& entry : SettingsFields()) {
+        const std::string& key = entry.name;
         std::visit(
             [&](const auto& f) {
                 using F = std::decay_t<decltype(f)>;
@@ -133,7 +134,7 @@ std::string SettingsToJson(const Settings& s) {
                         if (s.*(f.member) == value) doc[key] = name;
                 }
             },
-            field);
+            entry.field);
     }
     return doc.dump(2);
 }

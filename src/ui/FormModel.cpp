@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <variant>
 
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "settings/SettingsFields.h"
 #include "ui/WindowLayout.h"
 
@@ -19,8 +19,8 @@ using NameMap = std::map<std::string, T, std::less<>>;
 template <class Member>
 NameMap<Member> Members() {
     NameMap<Member> m;
-    for (const auto& [name, field] : SettingsFields())
-        if (const auto* member = std::get_if<Member>(&field)) m.emplace(name, *member);
+    for (const SettingsField& f : SettingsFields())
+        if (const auto* member = std::get_if<Member>(&f.field)) m.emplace(f.name, *member);
     return m;
 }
 
@@ -37,8 +37,8 @@ const NameMap<std::string Settings::*>& Texts() {
 const NameMap<Selection Settings::*>& DropDowns() {
     static const NameMap<Selection Settings::*> m = [] {
         NameMap<Selection Settings::*> lists;
-        for (const auto& [name, field] : SettingsFields())
-            if (const auto* list = std::get_if<SelectionField>(&field)) lists.emplace(name, list->member);
+        for (const SettingsField& f : SettingsFields())
+            if (const auto* list = std::get_if<SelectionField>(&f.field)) lists.emplace(f.name, list->member);
         return lists;
     }();
     return m;
@@ -53,7 +53,7 @@ struct Radio {
 const NameMap<Radio>& Radios() {
     static const NameMap<Radio> m = [] {
         NameMap<Radio> radios;
-        for (const auto& [group, field] : SettingsFields()) {
+        for (const SettingsField& entry : SettingsFields()) {
             std::visit(
                 [&radios](const auto& f) {
                     if constexpr (requires { f.values; }) {
@@ -64,7 +64,7 @@ const NameMap<Radio>& Radios() {
                         }
                     }
                 },
-                field);
+                entry.field);
         }
         return radios;
     }();
@@ -312,11 +312,11 @@ bool FormModel::HasPickList(IdGrid g, int row) const {
 
 std::vector<std::string> FormModel::PickListEntries(IdGrid g) {
     switch (g) {
-        case IdGrid::VL_BC: return BoundaryPickList();
-        case IdGrid::VL_Interior: return InteriorPickList();
+        case IdGrid::VL_BC: return PickList(ListKind::Boundary);
+        case IdGrid::VL_Interior: return PickList(ListKind::Interior);
         case IdGrid::VL_Zone: break;
     }
-    return ZonePickList();
+    return PickList(ListKind::Zone);
 }
 
 void FormModel::SetCurrentRow(IdGrid g, int row) {

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 
 #include "TestSupport.h"
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/Writers.h"
 #include "settings/SettingsFile.h"
 
@@ -62,13 +62,13 @@ TEST(SettingsModel, ModePredicates) {
 }
 
 TEST(Catalogue, PickListsInOrder) {
-    EXPECT_EQ(hw::BoundaryPickList().size(), 25u);
-    EXPECT_EQ(hw::InteriorPickList().size(), 11u);
-    EXPECT_EQ(hw::ZonePickList().size(), 12u);
+    EXPECT_EQ(hw::PickList(hw::ListKind::Boundary).size(), 25u);
+    EXPECT_EQ(hw::PickList(hw::ListKind::Interior).size(), 11u);
+    EXPECT_EQ(hw::PickList(hw::ListKind::Zone).size(), 12u);
     EXPECT_EQ(hw::SourceTargetTypes().size(), 17u);
-    EXPECT_EQ(hw::BoundaryPickList().front(), "面质量流量(kg/s)");
-    EXPECT_EQ(hw::BoundaryPickList().back(), "面平均组分5质量分数(%)");
-    EXPECT_EQ(hw::ZonePickList().back(), "体最小空气龄(s)");
+    EXPECT_EQ(hw::PickList(hw::ListKind::Boundary).front(), "面质量流量(kg/s)");
+    EXPECT_EQ(hw::PickList(hw::ListKind::Boundary).back(), "面平均组分5质量分数(%)");
+    EXPECT_EQ(hw::PickList(hw::ListKind::Zone).back(), "体最小空气龄(s)");
     EXPECT_EQ(hw::SourceTargetTypes()[7], "面平均空气龄(s)");  // the mass-flow entry is not offered
     EXPECT_EQ(hw::SourceTargetTypes().back(), "体平均空气龄(s)");
     EXPECT_EQ(hw::CoordinateTypes(), (std::vector<std::string>{"面PMV", "面PPD", "体PMV", "体PPD"}));
@@ -76,7 +76,7 @@ TEST(Catalogue, PickListsInOrder) {
 
 TEST(Catalogue, LookupRule) {
     struct Case {
-        hw::Scope scope;
+        hw::ListKind scope;
         const char* label;
         const char* expression;
     };
@@ -84,22 +84,42 @@ TEST(Catalogue, LookupRule) {
         "(C_UDSI(c0, t0, 0) * C_VOLUME(c0, t0) + C_UDSI(c1, t1, 0) * C_VOLUME(c1, t1)) / (C_VOLUME(c0, t0) + "
         "C_VOLUME(c1, t1))";
     const Case cases[] = {
-        {hw::Scope::Boundary, "面最小空气龄(s)", "F_UDSI(f, t_boundary, 0)"},
-        {hw::Scope::Interior, "面最小空气龄(s)", interiorAge.c_str()},
-        {hw::Scope::Boundary, "面平均动压(Pa)",
+        {hw::ListKind::Boundary, "面最小空气龄(s)", "F_UDSI(f, t_boundary, 0)"},
+        {hw::ListKind::Interior, "面最小空气龄(s)", interiorAge.c_str()},
+        {hw::ListKind::Boundary, "面平均动压(Pa)",
          "1.0 / 2 * F_R(f, t_boundary) * pow((F_FLUX(f, t_boundary) / F_R(f, t_boundary)), 2)"},
-        {hw::Scope::Interior, "面平均动压(Pa)", ""},
-        {hw::Scope::Boundary, "面平均X速度(M/S)", "F_U(f, t_boundary)"},
-        {hw::Scope::Boundary, "体平均温度(K)", ""},
-        {hw::Scope::Boundary, "面平均温度(K) ", ""},
-        {hw::Scope::Zone, "体平均温度(k)", "C_T(c, t_zone)"},
-        {hw::Scope::Zone, "", ""},
+        {hw::ListKind::Interior, "面平均动压(Pa)", ""},
+        {hw::ListKind::Boundary, "面平均X速度(M/S)", "F_U(f, t_boundary)"},
+        {hw::ListKind::Boundary, "体平均温度(K)", ""},
+        {hw::ListKind::Boundary, "面平均温度(K) ", ""},
+        {hw::ListKind::Zone, "体平均温度(k)", "C_T(c, t_zone)"},
+        {hw::ListKind::Zone, "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(hw::LookupExpression(c.scope, c.label), c.expression) << c.label;
-    EXPECT_EQ(hw::LookupRoleExpression("体平均温度(K)", "target"), "C_T(c_target, t_target)");
-    EXPECT_EQ(hw::LookupRoleExpression("面平均组分3质量分数(%)", "source"), "F_YI(f_source, t_source, 2)");
-    EXPECT_EQ(hw::LookupRoleExpression("面质量流量(kg/s)", "source"), "F_FLUX(f_source, t_source)");
-    EXPECT_EQ(hw::LookupRoleExpression("面最大密度(kg/m^3)", "source"), "");
+    for (const Case& c : cases) {
+        const hw::OutputCategory* found = hw::FindCategory(c.scope, c.label);
+        EXPECT_EQ(found ? found->expression : std::string_view(), c.expression) << c.label;
+    }
+    EXPECT_EQ(hw::RoleExpression("体平均温度(K)", "target"), "C_T(c_target, t_target)");
+    EXPECT_EQ(hw::RoleExpression("面平均组分3质量分数(%)", "source"), "F_YI(f_source, t_source, 2)");
+    EXPECT_EQ(hw::RoleExpression("面质量流量(kg/s)", "source"), "F_FLUX(f_source, t_source)");
+    EXPECT_EQ(hw::RoleExpression("面最大密度(kg/m^3)", "source"), "");
+}
+
+// The records that writers and checks read instead of a label's characters must
+// agree with the accessors they describe.
+TEST(Catalogue, SidesAgreeWithAccessors) {
+    for (const hw::IdListInfo& list : hw::IdLists())
+        for (const hw::OutputCategory& c : hw::Categories(list.kind)) EXPECT_EQ(c.side, list.side) << c.label;
+    for (const hw::RoleCategory& c : hw::RoleCategories()) {
+        EXPECT_TRUE(std::string_view(c.prefix).ends_with(c.side == hw::Side::Face ? "(f_" : "(c_")) << c.label;
+        EXPECT_EQ(c.summed, std::string_view(c.prefix) == "F_FLUX(f_") << c.label;
+    }
+    int ppd = 0;
+    for (const hw::PmvQuantity& q : hw::PmvQuantities()) ppd += q.ppd;
+    EXPECT_EQ(ppd, 2);
+    EXPECT_EQ(hw::FindPmvQuantity("面PPD")->side, hw::Side::Face);
+    EXPECT_EQ(hw::FindPmvQuantity("体PMV")->side, hw::Side::Cell);
+    EXPECT_EQ(hw::FindPmvQuantity("体pmv"), nullptr);
 }
 
 TEST(IdTableArgs, AllEightCombinations) {

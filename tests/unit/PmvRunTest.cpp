@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/Writers.h"
 
 namespace {

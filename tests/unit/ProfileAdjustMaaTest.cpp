@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/Writers.h"
 
 namespace {
@@ -165,7 +165,7 @@ TEST(FaceMassFlow, NotOfferedButKnownToTheLookup) {
     const auto offered = hw::SourceTargetTypes();
     EXPECT_EQ(offered.size(), 17u);
     EXPECT_EQ(std::count(offered.begin(), offered.end(), kFaceMassFlow), 0);
-    EXPECT_EQ(hw::LookupRoleExpression(kFaceMassFlow, "source"), "F_FLUX(f_source, t_source)");
+    EXPECT_EQ(hw::RoleExpression(kFaceMassFlow, "source"), "F_FLUX(f_source, t_source)");
 }
 
 TEST(FaceMassFlow, ProfileSourceParallelSumsPlainly) {

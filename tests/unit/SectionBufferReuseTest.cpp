@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/Writers.h"
 
 namespace {
@@ -14,8 +14,8 @@ hw::Settings LargeSettings() {
     hw::Settings s = hw::StartupSettings();
     s.CB_Basic = s.CB_Assess = s.CB_MAA = true;
     s.CB_VL_BC = s.CB_VL_Zone = true;
-    s.VL_BC.assign(300, hw::IdRow{"12", hw::BoundaryPickList().front()});
-    s.VL_Zone.assign(300, hw::IdRow{"2", hw::ZonePickList().front()});
+    s.VL_BC.assign(300, hw::IdRow{"12", hw::PickList(hw::ListKind::Boundary).front()});
+    s.VL_Zone.assign(300, hw::IdRow{"2", hw::PickList(hw::ListKind::Zone).front()});
     return s;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "generator/Catalogue.h"
+#include "vocabulary/Catalogue.h"
 #include "generator/Writers.h"
 
 namespace {
@@ -842,16 +842,16 @@ TEST(VarOutputFaults, NoWeightedSumHasAnUngroupedAdditiveTerm) {
         return false;
     };
     struct List {
-        hw::Scope scope;
+        hw::ListKind scope;
         bool Settings::*ticked;
         std::vector<hw::IdRow> Settings::*rows;
         std::string prefix;  // of the weighted line
         std::string weight;
     };
     const List lists[] = {
-        {hw::Scope::Boundary, &Settings::CB_VL_BC, &Settings::VL_BC, "boundary_var[i] += ", " * face_area;"},
-        {hw::Scope::Interior, &Settings::CB_VL_Interior, &Settings::VL_Interior, "interior_var[i] += ", " * face_area;"},
-        {hw::Scope::Zone, &Settings::CB_VL_Zone, &Settings::VL_Zone, "zone_var[i] += ", " * C_VOLUME(c, t_zone);"},
+        {hw::ListKind::Boundary, &Settings::CB_VL_BC, &Settings::VL_BC, "boundary_var[i] += ", " * face_area;"},
+        {hw::ListKind::Interior, &Settings::CB_VL_Interior, &Settings::VL_Interior, "interior_var[i] += ", " * face_area;"},
+        {hw::ListKind::Zone, &Settings::CB_VL_Zone, &Settings::VL_Zone, "zone_var[i] += ", " * C_VOLUME(c, t_zone);"},
     };
     int averages = 0;
     for (const List& l : lists) {

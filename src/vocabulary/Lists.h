@@ -1,0 +1,33 @@
+// The three ID lists and what each is called in the window, the settings file
+// and the generated code. Every layer reads these records instead of keeping
+// its own per-list table.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace hw {
+
+// Where a quantity lives: on the faces of a face thread or in the cells of a cell zone.
+enum class Side { Face, Cell };
+
+enum class ListKind { Boundary, Interior, Zone };
+inline constexpr ListKind kListKinds[] = {ListKind::Boundary, ListKind::Interior, ListKind::Zone};
+
+struct IdListInfo {
+    ListKind kind;
+    Side side;
+    std::string_view tag;            // array and variable prefix: boundary_var, file_name_boundary_...
+    std::string_view tableFunction;  // DEFINE_THREAD_BOUNDARY_ID()
+    std::string_view table;          // thread_boundary_ID
+    std::string_view thread;         // t_boundary
+    std::string_view flagField;      // the list's check box and settings key
+    std::string_view rowsField;      // the grid and settings key
+    std::string_view fileField;      // the file-name prefix edit and settings key
+    std::string_view reportHeading;  // heading of the list's block in the on-demand report
+};
+
+const IdListInfo& IdList(ListKind kind);
+std::span<const IdListInfo> IdLists();
+
+}  // namespace hw
