@@ -19,7 +19,8 @@ const char* kUsage =
     "\n"
     "The file is named by the settings' Edit_Output_File_Name + \".c\" (\"UDF.c\" when\n"
     "empty), relative to the current directory, unless -o FILE names it.\n"
-    "Each failure message and the end message are printed.\n"
+    "Each failure (with the file's path and the reason) goes to standard error;\n"
+    "the end message names the file written, or says that generation failed.\n"
     "\n"
     "exit status: 0 every section was written, 1 a section failed,\n"
     "             2 the settings file was refused (nothing written) or bad usage\n";
@@ -27,7 +28,8 @@ const char* kUsage =
 class PrintingNotifier : public hw::Notifier {
 public:
     void Failure(const std::string& text) override { std::cerr << text << '\n'; }
-    void Finished(const std::string& text) override { std::cout << text << '\n'; }
+    void Finished(const std::string& text) override { finished = text; }
+    std::string finished;
 };
 
 }  // namespace
@@ -66,5 +68,6 @@ int main(int argc, char** argv) {
     PrintingNotifier notifier;
     const hw::GenerationResult result =
         outputPath ? hw::GenerateTo(settings, notifier, *outputPath) : hw::Generate(settings, notifier);
+    (result.failures == 0 ? std::cout : std::cerr) << notifier.finished << '\n';
     return result.failures == 0 ? 0 : 1;
 }

@@ -1,23 +1,14 @@
 #include "generator/Driver.h"
 
 #include <exception>
+#include <filesystem>
 #include <string>
-#include <functional>
-#include <atomic>
 
 #include "generator/OutputFile.h"
 #include "generator/Writers.h"
 
 namespace hw {
 namespace {
-
-// A message box runs a nested event loop, so a second click can arrive on the
-// same thread while a generation is still open; a flag, not a mutex, turns it away.
-std::atomic<bool> generationRunning{false};
-
-struct RunningGuard {
-    ~RunningGuard() { generationRunning = false; }
-};
 
 struct Step {
     const char* word;
@@ -54,59 +45,69 @@ const Step kSteps[] = {
     {"Var IO", [](const Settings& s) { return s.WantsDataOutput(); }, EmitVarOutputFunction},
 };
 
-// Section buffers kept between sections and between generations: fresh memory for
-// a large section costs more than building its text. Only the running generation
-// touches them (see generationRunning).
-std::string sectionText;
-std::string sectionBytes;
 constexpr size_t kKeptBufferBytes = size_t{32} << 20;
 
-// One section under the file discipline. Any failure, whether building the text,
-// converting it or writing it, ends in the section's own message.
-bool RunSection(const Settings& s, const Step& step, OpenMode mode, const std::string* outputPath) {
-    try {
-        CodeWriter w(s.dimension, std::move(sectionText));
-        step.body(s, w);
-        sectionText = w.take();
-        ToNarrow(sectionText, sectionBytes);
-        return WriteToOutput(outputPath ? *outputPath : OutputFileName(s), mode, sectionBytes);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void ReleaseLargeBuffers() {
-    if (sectionText.capacity() > kKeptBufferBytes) std::string().swap(sectionText);
-    if (sectionBytes.capacity() > kKeptBufferBytes) std::string().swap(sectionBytes);
-}
-
-GenerationResult Run(const Settings& s, Notifier& notifier, const std::string* outputPath) {
-    GenerationResult result;
-    if (generationRunning.exchange(true)) {
-        result.busy = true;
-        return result;
-    }
-    RunningGuard guard;
-    bool first = true;
-    for (const Step& step : kSteps) {
-        if (!step.condition(s)) continue;
-        if (!RunSection(s, step, first ? OpenMode::Create : OpenMode::Append, outputPath)) {
-            ++result.failures;
-            notifier.Failure(FailureMessage(step.word));
-        }
-        first = false;
-    }
-    ReleaseLargeBuffers();
-    notifier.Finished(kFinishedMessage);
-    return result;
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(std::u8string(path.begin(), path.end()), ec);
+    if (ec) return path;
+    const std::u8string text = full.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 }  // namespace
 
-GenerationResult Generate(const Settings& s, Notifier& notifier) { return Run(s, notifier, nullptr); }
+GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std::string& outputPath) {
+    GenerationResult result;
+    result.path = AbsolutePath(outputPath);
+    bool first = true;
+    std::vector<const char*> reported;
+    for (const Step& step : kSteps) {
+        if (!step.condition(s)) continue;
+        const OpenMode mode = first ? OpenMode::Create : OpenMode::Append;
+        first = false;
+        // Any failure, whether building the text, converting it or writing it,
+        // ends in the section's own message.
+        std::string reason;
+        try {
+            CodeWriter w(s.dimension, std::move(sectionText_));
+            step.body(s, w);
+            sectionText_ = w.take();
+            ToNarrow(sectionText_, sectionBytes_);
+            reason = WriteToOutput(outputPath, mode, sectionBytes_);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        }
+        if (reason.empty()) continue;
+        if (result.failures++ == 0) result.reason = reason;
+        // The prototype and the PMV-PPD hook share their words with other steps.
+        bool seen = false;
+        for (const char* word : reported) seen = seen || std::string_view(word) == step.word;
+        if (seen) continue;
+        reported.push_back(step.word);
+        notifier.Failure(FailureMessage(step.word) + ": " + result.path + ": " + reason);
+    }
+    if (sectionText_.capacity() > kKeptBufferBytes) std::string().swap(sectionText_);
+    if (sectionBytes_.capacity() > kKeptBufferBytes) std::string().swap(sectionBytes_);
+    if (result.failures == 0)
+        notifier.Finished(std::string(kFinishedMessage) + "\n" + result.path);
+    else
+        notifier.Finished("UDF generation failed: " + result.path + ": " + result.reason);
+    return result;
+}
+
+GenerationResult Generator::Generate(const Settings& s, Notifier& notifier) {
+    return Run(s, notifier, OutputFileName(s));
+}
+
+GenerationResult Generator::GenerateTo(const Settings& s, Notifier& notifier, const std::string& outputPath) {
+    return Run(s, notifier, outputPath);
+}
+
+GenerationResult Generate(const Settings& s, Notifier& notifier) { return Generator().Generate(s, notifier); }
 
 GenerationResult GenerateTo(const Settings& s, Notifier& notifier, const std::string& outputPath) {
-    return Run(s, notifier, &outputPath);
+    return Generator().GenerateTo(s, notifier, outputPath);
 }
 
 }  // namespace hw

@@ -1,8 +1,9 @@
 // One generate request: every section writer in its fixed order, each under its
-// own condition, each reporting its own failure, then the end message.
+// own condition, then the end message.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generator/Notifier.h"
 #include "settings/Settings.h"
@@ -10,8 +11,9 @@
 namespace hw {
 
 struct GenerationResult {
-    int failures = 0;     // sections that showed a failure message
-    bool busy = false;    // another generation was running; nothing was done
+    std::string path;    // the file, as an absolute path
+    int failures = 0;    // sections that could not be written
+    std::string reason;  // the first failure's cause, empty on success
 };
 
 inline std::string FailureMessage(const std::string& sectionWord) {
@@ -19,8 +21,24 @@ inline std::string FailureMessage(const std::string& sectionWord) {
 }
 inline constexpr const char* kFinishedMessage = "UDF Generated Successfully!";
 
+// Keeps the section buffers between sections and between requests: fresh memory
+// for a large section costs more than building its text. One generator serves one
+// request at a time; a caller that can re-enter (a window's nested message loop)
+// guards itself.
+class Generator {
+public:
+    GenerationResult Generate(const Settings& s, Notifier& notifier);
+    // The same, writing to outputPath instead of the file the name rule gives.
+    GenerationResult GenerateTo(const Settings& s, Notifier& notifier, const std::string& outputPath);
+
+private:
+    GenerationResult Run(const Settings& s, Notifier& notifier, const std::string& outputPath);
+    std::string sectionText_;
+    std::string sectionBytes_;
+};
+
+// One request with a generator of its own.
 GenerationResult Generate(const Settings& s, Notifier& notifier);
-// The same, writing to outputPath instead of the file the name rule gives.
 GenerationResult GenerateTo(const Settings& s, Notifier& notifier, const std::string& outputPath);
 
 }  // namespace hw

@@ -12,6 +12,7 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <share.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -156,44 +157,49 @@ std::string FromGbk(std::string_view in) {
 }
 #endif
 
-bool WriteToOutput(const std::string& fileName, OpenMode mode, std::string_view bytes) {
-    if (fileName.empty() || CodePoints(fileName) > kMaxPathChars) return false;
+std::string WriteToOutput(const std::string& fileName, OpenMode mode, std::string_view bytes) {
+    if (fileName.empty()) return "no file name";
+    if (CodePoints(fileName) > kMaxPathChars)
+        return "the name is longer than " + std::to_string(kMaxPathChars) + " characters";
+    const auto systemError = [] { return std::string(std::strerror(errno)); };
 #ifdef _WIN32
     int wlen = MultiByteToWideChar(CP_UTF8, 0, fileName.data(), static_cast<int>(fileName.size()), nullptr, 0);
     std::wstring wname(static_cast<size_t>(wlen), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, fileName.data(), static_cast<int>(fileName.size()), wname.data(), wlen);
     // Others may read the file while a writer holds it, never write it.
     FILE* f = _wfsopen(wname.c_str(), mode == OpenMode::Create ? L"wb" : L"r+b", _SH_DENYWR);
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    if (ok && !bytes.empty()) ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fflush(f) != 0) ok = false;
-    if (std::fclose(f) != 0) ok = false;
-    return ok;
+    if (!f) return systemError();
+    std::string error;
+    if (std::fseek(f, 0, SEEK_END) != 0) error = systemError();
+    if (error.empty() && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        error = systemError();
+    if (std::fflush(f) != 0 && error.empty()) error = systemError();
+    if (std::fclose(f) != 0 && error.empty()) error = systemError();
+    return error;
 #else
     // Plain descriptors: stdio's seek to the end read the file's last block back
     // and its buffer copied every section once more. Appending never creates the
     // file: a file that vanished between two sections is a failure.
     const int flags = mode == OpenMode::Create ? O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC : O_WRONLY | O_CLOEXEC;
     const int fd = ::open(fileName.c_str(), flags, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return systemError();
+    std::string error;
     // Two generations must never write the same file at once.
-    bool ok = flock(fd, LOCK_EX) == 0;
-    if (ok) ok = ::lseek(fd, 0, SEEK_END) >= 0;
+    if (flock(fd, LOCK_EX) != 0 || ::lseek(fd, 0, SEEK_END) < 0) error = systemError();
     const char* p = bytes.data();
     size_t left = bytes.size();
-    while (ok && left > 0) {
+    while (error.empty() && left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            error = n < 0 ? systemError() : std::string("nothing could be written");
             break;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    if (::close(fd) != 0 && error.empty()) error = systemError();
+    return error;
 #endif
 }
 

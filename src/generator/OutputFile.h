@@ -29,7 +29,8 @@ std::string FromGbk(std::string_view gbk);
 enum class OpenMode { Create, Append };
 
 // Opens the file (creating/truncating or appending to an existing file), writes
-// the bytes and closes it. Returns false on any failure; what reached the file stays.
-bool WriteToOutput(const std::string& fileName, OpenMode mode, std::string_view bytes);
+// the bytes and closes it. Returns the reason of a failure (the system's error
+// text), empty on success; what reached the file stays.
+std::string WriteToOutput(const std::string& fileName, OpenMode mode, std::string_view bytes);
 
 }  // namespace hw

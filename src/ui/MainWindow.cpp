@@ -257,15 +257,14 @@ IdGrid GridOfName(std::string_view name) {
 
 }  // namespace
 
-void MessageBoxNotifier::Failure(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), Q(text), QMessageBox::Ok, nullptr,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
-    box.exec();
-}
+void MessageBoxNotifier::Failure(const std::string& text) { failures_ += text + "\n"; }
 
 void MessageBoxNotifier::Finished(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Confirm"), Q(text), QMessageBox::Ok, nullptr,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    const bool failed = !failures_.empty();
+    const std::string message = failed ? text + "\n\n" + failures_ : text;
+    failures_.clear();
+    QMessageBox box(failed ? QMessageBox::Warning : QMessageBox::NoIcon, QStringLiteral("Confirm"), Q(message),
+                    QMessageBox::Ok, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     box.exec();
 }
 
@@ -464,7 +463,7 @@ void MainWindow::Btn_GenerateClick() {
         ~Done() { flag = false; }
     } done{generating_};
     const Settings snapshot = model_.settings();
-    Generate(snapshot, notifier_ ? *notifier_ : boxes_);
+    generator_.Generate(snapshot, notifier_ ? *notifier_ : boxes_);
 }
 
 void MainWindow::Sync() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/Driver.h"
 #include "generator/Notifier.h"
 #include "ui/FormModel.h"
 
@@ -17,12 +18,16 @@ class QTableWidget;
 
 namespace hw {
 
-// Failure and end messages as modal message boxes: caption "Confirm", no
-// owner window, always on top, the exclamation icon on failures only.
+// The end message as a modal message box: caption "Confirm", no owner window,
+// always on top. Section failures are collected into it, so that one cause
+// (a missing folder) is one message, with the exclamation icon.
 class MessageBoxNotifier : public Notifier {
 public:
     void Failure(const std::string& text) override;
     void Finished(const std::string& text) override;
+
+private:
+    std::string failures_;
 };
 
 class MainWindow : public QWidget {
@@ -55,6 +60,7 @@ private:
 
     FormModel model_;
     MessageBoxNotifier boxes_;
+    Generator generator_;
     Notifier* notifier_ = nullptr;
     bool generating_ = false;
     bool centred_ = false;

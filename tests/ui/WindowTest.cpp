@@ -1,5 +1,6 @@
 // The window driven through its widgets, found by objectName, without a display.
 #include <QApplication>
+#include "RecordingNotifier.h"
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -434,7 +435,8 @@ private slots:
         QVERIFY(QDir::setCurrent(windowDir.path()));
         Click("Btn_Generate");
         QCOMPARE(recorder.messages,
-                 (std::vector<hw::RecordingNotifier::Message>{{false, "UDF Generated Successfully!"}}));
+                 (std::vector<hw::RecordingNotifier::Message>{
+                     {false, "UDF Generated Successfully!\n" + QDir(windowDir.path()).absoluteFilePath("UDF.c").toStdString()}}));
         const QByteArray fromWindow = ReadAll(windowDir.filePath("UDF.c"));
         QVERIFY(fromWindow.contains("DEFINE_INIT(INITIALIZE, d)"));
         QVERIFY(fromWindow.contains("DEFINE_DIFFUSIVITY"));
@@ -501,13 +503,18 @@ private slots:
                 box->accept();
             });
         };
+        // Failures are collected into the end message: one box, with the warning icon.
         Seen failure, end;
         inspect(&failure);
-        boxes.Failure(hw::FailureMessage("Head"));
+        boxes.Failure(hw::FailureMessage("Head") + ": /x/UDF.c: No such file or directory");
+        boxes.Failure(hw::FailureMessage("Var IO") + ": /x/UDF.c: No such file or directory");
+        boxes.Finished("UDF generation failed: /x/UDF.c: No such file or directory");
         inspect(&end);
         boxes.Finished(hw::kFinishedMessage);
         QCOMPARE(failure.caption, QStringLiteral("Confirm"));
-        QCOMPARE(failure.text, QStringLiteral("UDF generating \"Head\" failed"));
+        QCOMPARE(failure.text, QStringLiteral("UDF generation failed: /x/UDF.c: No such file or directory\n\n"
+                                              "UDF generating \"Head\" failed: /x/UDF.c: No such file or directory\n"
+                                              "UDF generating \"Var IO\" failed: /x/UDF.c: No such file or directory\n"));
         QCOMPARE(failure.icon, QMessageBox::Warning);
         QVERIFY(!failure.owner);
         QVERIFY(failure.onTop);

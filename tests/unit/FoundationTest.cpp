@@ -1,6 +1,9 @@
 // Settings predicates, the catalogue, the argument suffix and the file discipline.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -253,21 +256,39 @@ TEST_F(InWorkingDir, NameRule) {
     }
 }
 
-TEST_F(InWorkingDir, MissingFolderReportsEveryStepThenTheEndMessage) {
+// One cause fails every section: each step says so once, with the path and the
+// system's reason, and the end message says that generation failed.
+TEST_F(InWorkingDir, MissingFolderIsAFailureWithPathAndReason) {
     Settings s = hw::StartupSettings();
     s.Edit_Output_File_Name = "no-such-folder/UDF";
-    s.CB_VL_Zone = s.CB_Init = s.CB_Demand = s.CB_Execute_at_End = s.CB_Deltat = true;
+    s.CB_VL_Zone = s.CB_Init = s.CB_Demand = s.CB_Execute_at_End = s.CB_Deltat = s.CB_Coordinate = true;
     hw::RecordingNotifier n;
     const hw::GenerationResult r = hw::Generate(s, n);
-    const std::vector<std::string> expected = {
-        "UDF generating \"Head\" failed",           "UDF generating \"Head_Zone\" failed",
-        "UDF generating \"Head\" failed",           "UDF generating \"Init\" failed",
-        "UDF generating \"Demand\" failed",         "UDF generating \"Execute_at_End\" failed",
-        "UDF generating \"Deltat\" failed",         "UDF generating \"Var IO\" failed",
-        "UDF Generated Successfully!"};
+    const std::string path = (fs::current_path() / "no-such-folder/UDF.c").string();
+    const std::string reason = std::strerror(ENOENT);
+    std::vector<std::string> expected;
+    for (const char* word : {"Head", "Head_Zone", "Init", "Demand", "Execute_at_End", "Deltat", "Var IO"})
+        expected.push_back("UDF generating \"" + std::string(word) + "\" failed: " + path + ": " + reason);
+    expected.push_back("UDF generation failed: " + path + ": " + reason);
     EXPECT_EQ(n.Texts(), expected);
-    EXPECT_EQ(r.failures, 8);
+    EXPECT_EQ(r.failures, 9);  // the prototype and the PMV-PPD hook share their steps' words
+    EXPECT_EQ(r.path, path);
     EXPECT_FALSE(fs::exists("no-such-folder"));
+
+    // A folder where the file should be.
+    fs::create_directory("UDF.c");
+    hw::RecordingNotifier d;
+    EXPECT_EQ(hw::Generate(hw::StartupSettings(), d).failures, 1);
+    EXPECT_EQ(d.Texts().back(), "UDF generation failed: " + (fs::current_path() / "UDF.c").string() + ": " +
+                                    std::strerror(EISDIR));
+}
+
+TEST_F(InWorkingDir, SuccessNamesTheFullPath) {
+    hw::RecordingNotifier n;
+    const hw::GenerationResult r = hw::Generate(hw::StartupSettings(), n);
+    EXPECT_EQ(r.failures, 0);
+    EXPECT_EQ(n.Texts(), std::vector<std::string>{"UDF Generated Successfully!\n" +
+                                                  (fs::current_path() / "UDF.c").string()});
 }
 
 TEST_F(InWorkingDir, OverlongNameFailsEveryWriter) {
@@ -282,33 +303,16 @@ TEST_F(InWorkingDir, OverlongNameFailsEveryWriter) {
     s.CB_Deltat = true;
     hw::RecordingNotifier n;
     EXPECT_EQ(hw::Generate(s, n).failures, 2);
-    EXPECT_EQ(n.Texts().front(), "UDF generating \"Head\" failed");
+    EXPECT_TRUE(n.Texts().front().starts_with("UDF generating \"Head\" failed: "));
+    EXPECT_TRUE(n.Texts().back().ends_with(": the name is longer than 259 characters"));
 }
 
 TEST_F(InWorkingDir, AppendNeverCreatesTheFile) {
-    EXPECT_FALSE(hw::WriteToOutput("absent.c", hw::OpenMode::Append, "x\r\n"));
+    EXPECT_EQ(hw::WriteToOutput("absent.c", hw::OpenMode::Append, "x\r\n"), std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists("absent.c"));
-    EXPECT_TRUE(hw::WriteToOutput("present.c", hw::OpenMode::Create, "a\r\n"));
-    EXPECT_TRUE(hw::WriteToOutput("present.c", hw::OpenMode::Append, "b\r\n"));
+    EXPECT_EQ(hw::WriteToOutput("present.c", hw::OpenMode::Create, "a\r\n"), "");
+    EXPECT_EQ(hw::WriteToOutput("present.c", hw::OpenMode::Append, "b\r\n"), "");
     EXPECT_EQ(hwtest::ReadBytes("present.c"), "a\r\nb\r\n");
-}
-
-// A message box runs a nested event loop: a second request from inside it must not start.
-TEST_F(InWorkingDir, NoSecondGenerationWhileOneIsOpen) {
-    struct Reentrant : hw::Notifier {
-        Settings s;
-        hw::GenerationResult inner;
-        void Failure(const std::string&) override {}
-        void Finished(const std::string&) override {
-            hw::RecordingNotifier n;
-            inner = hw::Generate(s, n);
-        }
-    } notifier;
-    hw::GenerationResult outer = hw::Generate(notifier.s, notifier);
-    EXPECT_FALSE(outer.busy);
-    EXPECT_TRUE(notifier.inner.busy);
-    hw::RecordingNotifier n;
-    EXPECT_FALSE(hw::Generate(notifier.s, n).busy);  // free again afterwards
 }
 
 int RunGen(const std::string& args) {
@@ -319,16 +323,18 @@ int RunGen(const std::string& args) {
 TEST_F(InWorkingDir, HeadlessGeneratorExitCodes) {
     hwtest::WriteBytes("ok.json", R"({"Edit_Output_File_Name": "room", "CB_Deltat": true})");
     EXPECT_EQ(RunGen("ok.json"), 0);
-    EXPECT_EQ(hwtest::ReadBytes("gen.out"), "UDF Generated Successfully!\n");
+    EXPECT_EQ(hwtest::ReadBytes("gen.out"), "UDF Generated Successfully!\n" + (fs::current_path() / "room.c").string() + "\n");
     EXPECT_TRUE(fs::exists("room.c"));
     EXPECT_EQ(RunGen("ok.json -o other.c"), 0);
     EXPECT_EQ(hwtest::ReadBytes("other.c"), hwtest::ReadBytes("room.c"));
 
     hwtest::WriteBytes("fail.json", R"({"Edit_Output_File_Name": "missing/room", "CB_Deltat": true})");
     EXPECT_EQ(RunGen("fail.json"), 1);
-    EXPECT_EQ(hwtest::ReadBytes("gen.err"),
-              "UDF generating \"Head\" failed\nUDF generating \"Deltat\" failed\n");
-    EXPECT_EQ(hwtest::ReadBytes("gen.out"), "UDF Generated Successfully!\n");
+    const std::string failed = (fs::current_path() / "missing/room.c").string() + ": " + std::strerror(ENOENT);
+    EXPECT_EQ(hwtest::ReadBytes("gen.err"), "UDF generating \"Head\" failed: " + failed +
+                                                "\nUDF generating \"Deltat\" failed: " + failed +
+                                                "\nUDF generation failed: " + failed + "\n");
+    EXPECT_EQ(hwtest::ReadBytes("gen.out"), "");
 
     EXPECT_EQ(RunGen("--help"), 0);
     EXPECT_NE(hwtest::ReadBytes("gen.out").find("usage: hookwright-gen"), std::string::npos);

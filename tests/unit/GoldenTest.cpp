@@ -93,7 +93,10 @@ TEST_P(Golden, GeneratesExpectedBytes) {
         for (std::string line; std::getline(in, line);)
             if (!line.empty()) want.push_back(line);
     }
-    EXPECT_EQ(messages.Texts(), want);
+    // The messages without the scratch file's path.
+    std::vector<std::string> got;
+    for (const std::string& text : messages.Texts()) got.push_back(text.substr(0, text.find('\n')));
+    EXPECT_EQ(got, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, testing::ValuesIn(Cases()),

@@ -383,11 +383,12 @@ TEST(ProfileAdjustMaaSteps, FailureWordsInStepOrder) {
     hwtest::TempDir dir;
     hw::RecordingNotifier messages;
     hw::GenerateTo(s, messages, dir.file("missing/out.c"));
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"UDF generating \"Head\" failed",
-                                                           "UDF generating \"Boudary_Profile\" failed",
-                                                           "UDF generating \"Adjust\" failed",
-                                                           "UDF generating \"MAA\" failed",
-                                                           "UDF Generated Successfully!"}));
+    std::vector<std::string> words;
+    for (const std::string& text : messages.Texts()) words.push_back(text.substr(0, text.find(':')));
+    EXPECT_EQ(words, (std::vector<std::string>{"UDF generating \"Head\" failed",
+                                               "UDF generating \"Boudary_Profile\" failed",
+                                               "UDF generating \"Adjust\" failed", "UDF generating \"MAA\" failed",
+                                               "UDF generation failed"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "generator/CodeWriter.h"
 #include "generator/Driver.h"
 #include "generator/OutputFile.h"
+#include "RecordingNotifier.h"
 #include "settings/Settings.h"
 
 namespace hwtest {
