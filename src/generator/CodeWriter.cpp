@@ -1,6 +1,5 @@
 #include "generator/CodeWriter.h"
 
-#include "generator/CText.h"
 
 namespace hw {
 
@@ -10,8 +9,6 @@ CodeWriter& CodeWriter::line(int tabs, std::string_view text) {
     text_.append("\r\n");
     return *this;
 }
-
-void CodeWriter::Append(const Typed& typed) { AppendLiteralText(text_, typed.text); }
 
 CodeWriter& CodeWriter::dim(const std::function<void(CodeWriter&)>& form3d,
                             const std::function<void(CodeWriter&)>& form2d) {

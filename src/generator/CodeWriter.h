@@ -17,6 +17,16 @@ struct Typed {
     std::string_view text;
 };
 
+// The one escaping of typed text: a backslash or a double quote would end or bend
+// the literal (a Windows folder "D:\temp" would name a file with a tab in it), so
+// both are escaped; every other character stands as typed.
+inline void AppendTyped(std::string& out, std::string_view typed) {
+    for (char c : typed) {
+        if (c == '\\' || c == '"') out.push_back('\\');
+        out.push_back(c);
+    }
+}
+
 class CodeWriter {
 public:
     explicit CodeWriter(Dimension dimension) : dimension_(dimension) {}
@@ -56,7 +66,7 @@ public:
 
 private:
     void Append(std::string_view part) { text_.append(part); }
-    void Append(const Typed& typed);
+    void Append(const Typed& typed) { AppendTyped(text_, typed.text); }
     template <std::integral N>
         requires(!std::same_as<N, bool> && !std::same_as<N, char>)
     void Append(N number) {

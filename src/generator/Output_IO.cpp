@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "generator/Output_IO_Parts.h"
-#include "generator/CText.h"
 #include "generator/Writers.h"
 #include "settings/SettingsFields.h"
 

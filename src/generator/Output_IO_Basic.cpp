@@ -51,11 +51,11 @@ void EmitReleaseLists(CodeWriter& w) {
     for (const std::string list : {"face", "zone"}) {
         const std::string head = list + "_list_head";
         const std::string next = list + "_list_pnew";
-        w.line(2, "while (" + head + " != NULL)");
+        w.line(2, "while (", head, " != NULL)");
         w.line(2, "{");
-        w.line(3, next + " = " + head + "->next;");
-        w.line(3, "free(" + head + ");");
-        w.line(3, head + " = " + next + ";");
+        w.line(3, next, " = ", head, "->next;");
+        w.line(3, "free(", head, ");");
+        w.line(3, head, " = ", next, ";");
         w.line(2, "}");
     }
 }
@@ -66,7 +66,7 @@ void EmitFluidBoundarySearch(const Settings& s, CodeWriter& w) {
     // Without the boundary list there is no boundary ID table to search; the
     // flow sums then stay 0 and are not reported (they belong to the boundary files).
     if (!s.CB_VL_BC) return;
-    w.line(3, "for (i = 0; i < " + std::to_string(s.nB()) + "; i++)");
+    w.line(3, "for (i = 0; i < ", s.nB(), "; i++)");
     w.line(3, "{");
     w.line(4, "if ((ID == thread_boundary_ID[i]) && (boundary_fluid_found == 0))");
     w.line(4, "{");
@@ -76,9 +76,9 @@ void EmitFluidBoundarySearch(const Settings& s, CodeWriter& w) {
 }
 
 void EmitSignedSum(CodeWriter& w, const std::string& test, const std::string& sum, const std::string& value) {
-    w.line(4, "if (" + value + " " + test + ")");
+    w.line(4, "if (", value, " ", test, ")");
     w.line(4, "{");
-    w.line(5, sum + " += " + value + ";");
+    w.line(5, sum, " += ", value, ";");
     w.line(4, "}");
 }
 

@@ -50,13 +50,13 @@ void EmitConstants(CodeWriter& w) {
 constexpr const char* kWorkArrays[] = {"temperature_array", "velocity_array", "wvp_array", "HCF_array"};
 
 void EmitAllocation(CodeWriter& w) {
-    for (const char* a : kWorkArrays) w.line(3, std::string(a) + " = (real * )malloc(data_element * sizeof(real));");
+    for (const char* a : kWorkArrays) w.line(3, std::string(a), " = (real * )malloc(data_element * sizeof(real));");
 }
 
 // The arrays are allocated per thread and per call; without this every on-demand
 // run would leak them.
 void EmitRelease(CodeWriter& w) {
-    for (const char* a : kWorkArrays) w.line(3, std::string("free(") + a + ");");
+    for (const char* a : kWorkArrays) w.line(3, "free(", a, ");");
 }
 
 // Everything after the element's temperature and speed, shared by the cell (base
@@ -65,20 +65,20 @@ void EmitComfortEquations(CodeWriter& w, int b, const std::string& x, const std:
     const std::string ta = "temperature_array[" + x + "]";
     w.line(b, "if (thermal_comfort_wvp == 0)");
     w.line(b, "{");
-    w.line(b + 1, "wvp_array[" + x + "] = thermal_comfort_rh * 10 * exp(16.6536 - 4030.183 / (" + ta +
+    w.line(b + 1, "wvp_array[", x, "] = thermal_comfort_rh * 10 * exp(16.6536 - 4030.183 / (", ta +
                       " - 273.15 + 235));");
     w.line(b, "}");
     w.line(b, "else");
     w.line(b, "{");
-    w.line(b + 1, "wvp_array[" + x + "] = thermal_comfort_wvp;");
+    w.line(b + 1, "wvp_array[", x, "] = thermal_comfort_wvp;");
     w.line(b, "}");
-    w.line(b, "HCF_array[" + x + "] = 12.1 * sqrt(velocity_array[" + x + "]);");
-    w.line(b, "TCLA = " + ta + " + (35.5 - (" + ta + " - 273.15)) / (3.5 * (6.45 * ICL + 0.1));");
+    w.line(b, "HCF_array[", x, "] = 12.1 * sqrt(velocity_array[", x, "]);");
+    w.line(b, "TCLA = ", ta, " + (35.5 - (", ta, " - 273.15)) / (3.5 * (6.45 * ICL + 0.1));");
     w.line(b, "//first guess for surface temperature of clothing");
     w.line(b, "P1 = ICL * FCL;");
     w.line(b, "P2 = P1 * 3.96;");
     w.line(b, "P3 = P1 * 100;");
-    w.line(b, "P4 = P1 * " + ta + ";");
+    w.line(b, "P4 = P1 * ", ta, ";");
     // 35.7 degC skin-side constant in kelvin with the same 273.15 offset as every
     // other conversion here; 308.7 (= 35.7 + 273) biases PMV by several hundredths.
     w.line(b, "P5 = 308.85 - 0.028 * MW + P2 * pow((TRA / 100), 4);");
@@ -89,10 +89,10 @@ void EmitComfortEquations(CodeWriter& w, int b, const std::string& x, const std:
     w.line(b, "{");
     w.line(b + 1, "XF = (XF + XN) / 2;");
     w.line(b + 1, "//heat transf. coeff. by natural convection");
-    w.line(b + 1, "HCN = 2.38 * pow(fabs(100 * XF - " + ta + "), 0.25);");
-    w.line(b + 1, "if (HCF_array[" + x + "] > HCN)");
+    w.line(b + 1, "HCN = 2.38 * pow(fabs(100 * XF - ", ta, "), 0.25);");
+    w.line(b + 1, "if (HCF_array[", x, "] > HCN)");
     w.line(b + 1, "{");
-    w.line(b + 2, "HC = HCF_array[" + x + "];");
+    w.line(b + 2, "HC = HCF_array[", x, "];");
     w.line(b + 1, "}");
     w.line(b + 1, "else");
     w.line(b + 1, "{");
@@ -104,7 +104,7 @@ void EmitComfortEquations(CodeWriter& w, int b, const std::string& x, const std:
     w.line(b, "while ((fabs(XN - XF) > EPS) && (N < 200));");
     w.line(b, "TCL = 100 * XN - 273.15;");
     w.line(b, "//heat loss diff. through skin");
-    w.line(b, "HL1 = 3.05 * 0.001 * (5733 - 6.99 * MW - wvp_array[" + x + "]);");
+    w.line(b, "HL1 = 3.05 * 0.001 * (5733 - 6.99 * MW - wvp_array[", x, "]);");
     w.line(b, "//heat loss by sweating (comfort)");
     w.line(b, "if (MW > 58.15)");
     w.line(b, "{");
@@ -115,13 +115,13 @@ void EmitComfortEquations(CodeWriter& w, int b, const std::string& x, const std:
     w.line(b + 1, "HL2 = 0;");
     w.line(b, "}");
     w.line(b, "//latent respiration heat loss");
-    w.line(b, "HL3 = 1.7 * 0.00001 * M * (5867 - wvp_array[" + x + "]);");
+    w.line(b, "HL3 = 1.7 * 0.00001 * M * (5867 - wvp_array[", x, "]);");
     w.line(b, "//dry respiration heat loss");
-    w.line(b, "HL4 = 0.0014 * M * (34 - " + ta + " + 273.15);");
+    w.line(b, "HL4 = 0.0014 * M * (34 - ", ta, " + 273.15);");
     w.line(b, "//heat loss by radiation");
     w.line(b, "HL5 = 3.96 * FCL * (pow(XN, 4) - pow((TRA / 100), 4));");
     w.line(b, "//heat loss by convection");
-    w.line(b, "HL6 = FCL * HC * (TCL - " + ta + " + 273.15);");
+    w.line(b, "HL6 = FCL * HC * (TCL - ", ta, " + 273.15);");
     w.line(b, "//thermal sensation trans. Coeff.");
     w.line(b, "TS = 0.303 * exp(-0.036 * M) + 0.028;");
     w.line(b, "PMV = TS * (MW - HL1 - HL2 - HL3 - HL4 - HL5 - HL6);");
@@ -133,7 +133,7 @@ void EmitComfortEquations(CodeWriter& w, int b, const std::string& x, const std:
     w.line(b, "}");
     w.line(b, "else");
     w.line(b, "{");
-    w.line(b + 1, store + (ppd ? " = PPD;" : " = PMV;"));
+    w.line(b + 1, store, (ppd ? " = PPD;" : " = PMV;"));
     w.line(b, "}");
 }
 
@@ -232,10 +232,10 @@ void EmitSelectedThread(const Settings& s, CodeWriter& w) {
     }
     const std::string id = s.Edit_Coordinate_Source;
     if (kind == PmvThreadKind::Face) {
-        w.line(3, "t_boundary = Lookup_Thread(d, " + id + ");");
+        w.line(3, "t_boundary = Lookup_Thread(d, ", id, ");");
         w.line(3, "data_element = THREAD_N_ELEMENTS_INT(t_boundary);");
     } else if (kind == PmvThreadKind::Cell) {
-        w.line(3, "t_zone = Lookup_Thread(d, " + id + ");");
+        w.line(3, "t_zone = Lookup_Thread(d, ", id, ");");
         w.line(3, "data_element = THREAD_N_ELEMENTS_INT(t_zone);");
     }
     if (kind != PmvThreadKind::None) EmitAllocation(w);

@@ -126,7 +126,7 @@ public:
             PassAccumulation(6);
             w_.line(5, "}");
             w_.line(4, "}");
-            w_.line(4, "end_f_loop(f, " + std::string(info_.thread) + ");");
+            w_.line(4, "end_f_loop(f, ", std::string(info_.thread), ");");
         }
         if (s_.ParallelCode()) PassReduction();
         PassResults();
@@ -150,18 +150,18 @@ private:
         const std::string thread(info_.thread);
         const std::string table(info_.table);
         w_.line(2, l_.heading);
-        w_.line(2, "for (i = 0; i < " + std::to_string(rows_.size()) + "; i++)");
+        w_.line(2, "for (i = 0; i < ", rows_.size(), "; i++)");
         w_.line(2, "{");
-        w_.line(3, "if (" + table + "[i] > 0)");
+        w_.line(3, "if (", table, "[i] > 0)");
         w_.line(3, "{");
-        w_.line(4, thread + " = Lookup_Thread(d, " + table + "[i]);");
-        w_.line(4, Arr(l_.zone ? "_volume" : "_area") + " = 0.;");
-        w_.line(4, Arr("_var") + " = 0.;");
+        w_.line(4, thread, " = Lookup_Thread(d, ", table, "[i]);");
+        w_.line(4, Arr(l_.zone ? "_volume" : "_area"), " = 0.;");
+        w_.line(4, Arr("_var"), " = 0.;");
         if (!l_.zone && s_.CB_Mass) {
-            w_.line(4, Arr("_massflowrate") + " = 0.;");
-            w_.line(4, Arr("_flowrate") + " = 0.;");
+            w_.line(4, Arr("_massflowrate"), " = 0.;");
+            w_.line(4, Arr("_flowrate"), " = 0.;");
         }
-        w_.line(4, Arr("_loop_first_run_flag") + " = 0;");
+        w_.line(4, Arr("_loop_first_run_flag"), " = 0;");
     }
 
     void PassInitialValues() {
@@ -175,23 +175,23 @@ private:
 
     void FaceLoopHead() {
         const std::string t(info_.thread);
-        w_.line(4, "begin_f_loop(f, " + t + ")");
+        w_.line(4, "begin_f_loop(f, ", t, ")");
         w_.line(4, "{");
-        w_.line(5, "if (PRINCIPAL_FACE_P(f, " + t + "))");
+        w_.line(5, "if (PRINCIPAL_FACE_P(f, ", t, "))");
         w_.line(5, "{");
-        w_.line(6, "F_AREA(farea, f, " + t + ");");
+        w_.line(6, "F_AREA(farea, f, ", t, ");");
         w_.line(6, "face_area = NV_MAG(farea);");
-        w_.line(6, Arr("_area") + " += face_area;");
+        w_.line(6, Arr("_area"), " += face_area;");
         if (l_.fixedFlowLines) {
             if (s_.CB_Mass) {
-                w_.line(6, Arr("_massflowrate") + " += F_FLUX(f, " + t + ");");
-                w_.line(6, Arr("_flowrate") + " += F_FLUX(f, " + t + ") / F_R(f, " + t + ");");
+                w_.line(6, Arr("_massflowrate"), " += F_FLUX(f, ", t, ");");
+                w_.line(6, Arr("_flowrate"), " += F_FLUX(f, ", t, ") / F_R(f, ", t, ");");
             }
         } else {
-            w_.line(6, "c0 = F_C0(f, " + t + ");");
-            w_.line(6, "t0 = F_C0_THREAD(f, " + t + ");");
-            w_.line(6, "c1 = F_C1(f, " + t + ");");
-            w_.line(6, "t1 = F_C1_THREAD(f, " + t + ");");
+            w_.line(6, "c0 = F_C0(f, ", t, ");");
+            w_.line(6, "t0 = F_C0_THREAD(f, ", t, ");");
+            w_.line(6, "c1 = F_C1(f, ", t, ");");
+            w_.line(6, "t1 = F_C1_THREAD(f, ", t, ");");
         }
     }
 
@@ -262,8 +262,8 @@ private:
         if (l_.zone)
             w_.line(4, "zone_volume[i] = PRF_GRSUM1(zone_volume[i]);");
         else
-            w_.line(4, "PRF_GRSUM4(" + Arr("_area") + ", " + Arr("_var") + ", " + Arr("_massflowrate") + ", " +
-                           Arr("_flowrate") + ");");
+            w_.line(4, "PRF_GRSUM4(", Arr("_area"), ", ", Arr("_var"), ", ", Arr("_massflowrate"), ", " +
+                           Arr("_flowrate"), ");");
         for (const Row& row : rows_) {
             if (row.kind == RowKind::Maximum)
                 Block(4, row, [&] { w_.line(5, varMax_, " = PRF_GRHIGH1(", varMax_, ");"); });

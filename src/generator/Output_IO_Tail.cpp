@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/CText.h"
 #include "generator/Writers.h"
 
 namespace hw {
@@ -78,7 +77,7 @@ void WallClock(CodeWriter& w, int tabs, const std::string& labelBefore) {
 enum class Open { Create, Append };
 void WithFile(CodeWriter& w, int tabs, const std::string& fileName, Open open,
               const std::function<void(int)>& body) {
-    w.line(tabs, "fr = _wfopen(" + fileName + (open == Open::Create ? ", L\"wb+\");" : ", L\"ab+\");"));
+    w.line(tabs, "fr = _wfopen(", fileName, (open == Open::Create ? ", L\"wb+\");" : ", L\"ab+\");"));
     w.line(tabs, "if (fr != NULL)");
     w.line(tabs, "{");
     if (open == Open::Create) w.line(tabs + 1, kFwriteBom);
@@ -171,9 +170,9 @@ std::string IdTable(const LogKind& k) { return std::string(k.info().table); }
 // A list row's column label: ID, the FluentId, a hyphen and the category.
 void AppendRowLabel(std::string& out, const IdRow& row) {
     out += "ID";
-    AppendLiteralText(out, row.FluentId);
+    AppendTyped(out, row.FluentId);
     out += '-';
-    AppendLiteralText(out, row.Category);
+    AppendTyped(out, row.Category);
 }
 
 // True for an ID text that the compiler reads as an integer of at most 0.
@@ -208,7 +207,7 @@ void EmitTransfer(const Settings& s, CodeWriter& w) {
     if (!parallel) return;
     for (const LogKind& k : kKinds)
         if (s.Ticked(k.list))
-            w.line(1, "node_to_host_real(" + ResultArray(k) + ", " + std::to_string(s.Rows(k.list).size()) + ");");
+            w.line(1, "node_to_host_real(", ResultArray(k), ", ", s.Rows(k.list).size(), ");");
     if (s.CB_Speice) w.line(1, "node_to_host_real(cell_speice_mole_weight, MAX_SPE_EQNS);");
 }
 
@@ -293,7 +292,7 @@ void EmitSeriesRecordIndices(const Settings& s, CodeWriter& w, const LogKind& k,
 void EmitSeriesHeader(const Settings& s, CodeWriter& w, const LogKind& k) {
     w.line(3, k.headerComment);
     WithFile(w, 3, SeriesFile(k), Open::Create, [&](int tabs) {
-        w.line(tabs, "wstr1 = " + SeriesHeader(s, k) + ";");
+        w.line(tabs, "wstr1 = ", SeriesHeader(s, k), ";");
         w.line(tabs, kFwriteWstr1);
         EmitSeriesHeaderIndices(s, w, k, tabs);
     });
@@ -303,9 +302,9 @@ void EmitSeriesRecord(const Settings& s, CodeWriter& w, const LogKind& k) {
     w.line(3, k.recordComment);
     WithFile(w, 3, SeriesFile(k), Open::Append, [&](int tabs) {
         Value(w, tabs, "L\"\\r%g\\t%g\\t\"", "current_time, current_hour");
-        w.line(tabs, "for (i = 0; i < " + std::to_string(s.Rows(k.list).size()) + "; i++)");
+        w.line(tabs, "for (i = 0; i < ", s.Rows(k.list).size(), "; i++)");
         w.line(tabs, "{");
-        w.line(tabs + 1, "if (" + IdTable(k) + "[i] > 0)");
+        w.line(tabs + 1, "if (", IdTable(k), "[i] > 0)");
         w.line(tabs + 1, "{");
         Value(w, tabs + 2, "L\"%g\\t\"", ResultArray(k) + "[i]");
         w.line(tabs + 1, "}");
@@ -319,7 +318,7 @@ void EmitSeriesRecord(const Settings& s, CodeWriter& w, const LogKind& k) {
 void EmitWritingBranch(const Settings& s, CodeWriter& w, const char* comment, int method,
                        void (*group)(const Settings&, CodeWriter&, const LogKind&), bool (*wanted)(const Settings&, const LogKind&)) {
     w.line(1, comment);
-    w.line(1, "if (method_output == " + std::to_string(method) + ")");
+    w.line(1, "if (method_output == ", method, ")");
     w.line(1, "{");
     NodeZeroTest(s, w, 2);
     w.line(2, "{");
@@ -393,9 +392,9 @@ void EmitTypeBranch(CodeWriter& w, int tabs, const std::string& test, const char
 }
 
 void EmitAdvance(CodeWriter& w, int tabs, const std::string& node) {
-    w.line(tabs, "if (!(" + node + "->next == NULL))");
+    w.line(tabs, "if (!(", node, "->next == NULL))");
     w.line(tabs, "{");
-    w.line(tabs + 1, node + " = " + node + "->next;");
+    w.line(tabs + 1, node, " = ", node, "->next;");
     w.line(tabs, "}");
 }
 
@@ -418,10 +417,10 @@ void EmitNodeList(const Settings& s, CodeWriter& w, const LogKind& k, const Node
     const std::string name = l.name;
     const std::string node = name + "_list_node";
     const std::string noun = l.noun;
-    w.line(2, "//输出" + name + "基本变量");
+    w.line(2, "//输出", name, "基本变量");
     WithFile(w, 2, ReportFile(k), Open::Append, [&](int tabs) {
-        w.line(tabs, node + " = " + name + "_list_head;");
-        w.line(tabs, "for (i = 0; i < " + name + "_count; i++)");
+        w.line(tabs, node, " = ", name, "_list_head;");
+        w.line(tabs, "for (i = 0; i < ", name, "_count; i++)");
         w.line(tabs, "{");
         const int t = tabs + 1;
         Label(w, t, Wide("\\r" + noun + "ID\\t"));
@@ -519,7 +518,7 @@ void EmitClosing(CodeWriter& w) {
         "Message0(\"\\nReporting from Node %d: Data output updated (execute at end) done ...\\n\", myid);",
     };
     for (int method = 0; method < 3; ++method) {
-        w.line(1, (method == 0 ? "if (method_output == " : "else if (method_output == ") + std::to_string(method) + ")");
+        w.line(1, (method == 0 ? "if (method_output == " : "else if (method_output == "), method, ")");
         w.line(1, "{");
         w.line(2, messages[method]);
         w.line(1, "}");

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "generator/CText.h"
 #include "generator/Writers.h"
 
 namespace {
 
 TEST(LiteralText, EscapesOnlyBackslashAndQuote) {
-    EXPECT_EQ(hw::LiteralText("Output_Zone_Vars"), "Output_Zone_Vars");
-    EXPECT_EQ(hw::LiteralText("D:\\temp\\room"), "D:\\\\temp\\\\room");
-    EXPECT_EQ(hw::LiteralText("a\"b"), "a\\\"b");
-    EXPECT_EQ(hw::LiteralText("上部温度(K)"), "上部温度(K)");
+    const auto escaped = [](std::string_view typed) {
+        std::string out;
+        hw::AppendTyped(out, typed);
+        return out;
+    };
+    EXPECT_EQ(escaped("Output_Zone_Vars"), "Output_Zone_Vars");
+    EXPECT_EQ(escaped("D:\\temp\\room"), "D:\\\\temp\\\\room");
+    EXPECT_EQ(escaped("a\"b"), "a\\\"b");
+    EXPECT_EQ(escaped("上部温度(K)"), "上部温度(K)");
 }
 
 TEST(LiteralText, FilePrefixesAndColumnLabelsAreEscaped) {
