@@ -26,46 +26,11 @@ const std::vector<IdRow>& Settings::Rows(ListKind list) const { return this->*Me
 std::vector<IdRow>& Settings::Rows(ListKind list) { return this->*MembersOf(list).rows; }
 const std::string& Settings::FilePrefix(ListKind list) const { return this->*MembersOf(list).filePrefix; }
 
-Settings FormDefaults() { return Settings{}; }
-
 Settings StartupSettings() {
     Settings s;
     for (const SettingsField& f : SettingsFields())
         if (std::holds_alternative<SelectionField>(f.field)) ApplyStart(s, f);
     return s;
-}
-
-const char* Name(Dimension v) {
-    switch (v) {
-        case Dimension::RB_2D: return "RB_2D";
-        case Dimension::RB_3D: return "RB_3D";
-        case Dimension::RB_2D_3D: break;
-    }
-    return "RB_2D_3D";
-}
-
-const char* Name(SolutionMode v) {
-    switch (v) {
-        case SolutionMode::RB_Steady: return "RB_Steady";
-        case SolutionMode::RB_Unsteady: return "RB_Unsteady";
-        case SolutionMode::RB_Steady_Unsteady: break;
-    }
-    return "RB_Steady_Unsteady";
-}
-
-const char* Name(CpuMode v) {
-    switch (v) {
-        case CpuMode::RB_CPU_Single: return "RB_CPU_Single";
-        case CpuMode::RB_CPU_Multi: return "RB_CPU_Multi";
-        case CpuMode::RB_CPU_S_M: break;
-    }
-    return "RB_CPU_S_M";
-}
-
-const char* Name(MaaAlgorithm v) { return v == MaaAlgorithm::RB_MAA_1 ? "RB_MAA_1" : "RB_MAA_2"; }
-
-const char* Name(PmvScope v) {
-    return v == PmvScope::RB_Coordinate_Zone_All ? "RB_Coordinate_Zone_All" : "RB_Coordinate_Select";
 }
 
 }  // namespace hw

@@ -137,14 +137,12 @@ struct ListMembers {
 };
 const ListMembers& MembersOf(ListKind list);
 
-// The form defaults as the window is built, before its start-up preparation.
-Settings FormDefaults();
-
 // The state after the start-up preparation: the drop-downs hold their start
 // entries and the thermal texts are set. This is what an absent settings key means.
 Settings StartupSettings();
 
-// Names of the radio buttons, as the window and the settings file spell them.
+// Names of the radio buttons, as the window and the settings file spell them
+// (read from SettingsFields()).
 const char* Name(Dimension v);
 const char* Name(SolutionMode v);
 const char* Name(CpuMode v);

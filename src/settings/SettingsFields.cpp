@@ -124,6 +124,25 @@ std::string_view TextOrFallback(const Settings& s, std::string Settings::*member
     return text.empty() ? FieldOf(member).fallback : std::string_view(text);
 }
 
+namespace {
+
+template <class E>
+const char* ChoiceName(E v) {
+    for (const SettingsField& f : SettingsFields())
+        if (const auto* choice = std::get_if<ChoiceField<E>>(&f.field))
+            for (const auto& [name, value] : choice->values)
+                if (value == v) return name;
+    return "";
+}
+
+}  // namespace
+
+const char* Name(Dimension v) { return ChoiceName(v); }
+const char* Name(SolutionMode v) { return ChoiceName(v); }
+const char* Name(CpuMode v) { return ChoiceName(v); }
+const char* Name(MaaAlgorithm v) { return ChoiceName(v); }
+const char* Name(PmvScope v) { return ChoiceName(v); }
+
 Settings::Settings() {
     for (const SettingsField& f : SettingsFields()) ApplyStart(*this, f, false);
 }

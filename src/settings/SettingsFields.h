@@ -34,6 +34,10 @@ using Field = std::variant<bool Settings::*, std::string Settings::*, std::vecto
                            ChoiceField<MaaAlgorithm>, ChoiceField<PmvScope>, SelectionField>;
 
 struct SettingsField {
+    SettingsField(std::string n, Field f, bool start = false, std::string_view startText = {},
+                  std::string_view fallbackText = {})
+        : name(std::move(n)), field(std::move(f)), flag(start), text(startText), fallback(fallbackText) {}
+
     std::string name;
     Field field;
     bool flag = false;          // a check box's start-up state

@@ -160,6 +160,13 @@ std::vector<std::string> Offered(std::span<const OutputCategory> table) {
 
 char FoldLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Multi-byte UTF-8 sequences never contain ASCII bytes, so folding bytewise
+// touches Latin letters only.
+bool LabelEquals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldLatin(x) == FoldLatin(y); });
+}
+
 }  // namespace
 
 std::span<const OutputCategory> Categories(ListKind list) {
@@ -187,13 +194,6 @@ std::vector<std::string> CoordinateTypes() {
     std::vector<std::string> out;
     for (const auto& q : kPmv) out.emplace_back(q.label);
     return out;
-}
-
-// Multi-byte UTF-8 sequences never contain ASCII bytes, so folding bytewise
-// touches Latin letters only.
-bool LabelEquals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldLatin(x) == FoldLatin(y); });
 }
 
 const OutputCategory* FindCategory(ListKind list, std::string_view label) {
@@ -226,17 +226,6 @@ const PmvQuantity* FindPmvQuantity(std::string_view label) {
     for (const auto& q : kPmv)
         if (q.label == label) return &q;
     return nullptr;
-}
-
-std::string_view GateField(RequiredOption gate) {
-    switch (gate) {
-        case RequiredOption::None: return {};
-        case RequiredOption::Mass: return "CB_Mass";
-        case RequiredOption::Energy: return "CB_Energy";
-        case RequiredOption::Maa: return "CB_MAA";
-        case RequiredOption::Speice: break;
-    }
-    return "CB_Speice";
 }
 
 }  // namespace hw

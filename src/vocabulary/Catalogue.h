@@ -53,10 +53,7 @@ std::vector<std::string> PickList(ListKind list);
 std::vector<std::string> SourceTargetTypes();  // the offered role categories
 std::vector<std::string> CoordinateTypes();    // the PMV quantities
 
-// Whole-string match ignoring the case of Latin letters only.
-bool LabelEquals(std::string_view a, std::string_view b);
-
-// The first entry whose label matches (LabelEquals), or nullptr.
+// The first entry whose label matches ignoring the case of Latin letters, or nullptr.
 const OutputCategory* FindCategory(ListKind list, std::string_view label);
 // The entry whose label is exactly this text, or nullptr: the data output
 // function logs a row only for an exact category.
@@ -66,8 +63,5 @@ const PmvQuantity* FindPmvQuantity(std::string_view label);
 
 // The accessor of a role category for "source" or "target"; empty when unknown.
 std::string RoleExpression(std::string_view label, std::string_view roleWord);
-
-// The settings key of the option a quantity needs; empty for None.
-std::string_view GateField(RequiredOption gate);
 
 }  // namespace hw

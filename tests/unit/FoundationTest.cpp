@@ -36,7 +36,7 @@ TEST(SettingsModel, StartupStatePredicates) {
     EXPECT_EQ(s.CB_Adjust_Type_Target.index, 0);
     EXPECT_EQ(s.nB(), 1);
     // The form itself has no selection until the start-up preparation fills the lists.
-    EXPECT_FALSE(hw::FormDefaults().PmvTypeSelected());
+    EXPECT_FALSE(hw::Settings{}.PmvTypeSelected());
 }
 
 TEST(SettingsModel, ModePredicates) {
