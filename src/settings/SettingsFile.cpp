@@ -121,7 +121,10 @@ Settings ParseSettings(const std::string& jsonText, const std::string& fileName)
     if (!doc.is_object()) throw SettingsError(fileName + ": expected one JSON object");
     Settings s = StartupSettings();
     Reader reader{fileName, s};
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        // Named references: clang 14 (the fuzz build) cannot capture structured bindings.
+        const std::string& key = item.key();
+        const json& value = item.value();
         const Field* field = nullptr;
         for (const auto& [name, f] : SettingsFields())
             if (name == key) field = &f;
@@ -141,7 +144,9 @@ Settings LoadSettingsFile(const std::string& path) {
 
 std::string SettingsToJson(const Settings& s) {
     json doc = json::object();
-    for (const auto& [key, field] : SettingsFields()) {
+    for (const auto& entry : SettingsFields()) {
+        const std::string& key = entry.first;
+        const Field& field = entry.second;
         std::visit(
             [&](const auto& f) {
                 using F = std::decay_t<decltype(f)>;
