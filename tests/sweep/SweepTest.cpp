@@ -238,7 +238,7 @@ Candidate RandomFile(std::mt19937& rng) {
 
 struct Tally {
     int settings = 0, refused = 0, compiles = 0, pending = 0;
-    std::set<std::string> pendingSeen;
+    std::map<std::string, std::string> pendingSeen;  // mend, first settings met
     std::vector<std::string> failures;
 };
 
@@ -275,7 +275,7 @@ void Check(const Candidate& c, bool mayBeRefused, const fs::path& dir, Tally& ta
             if (p.matches(s)) mend = &p;
         if (mend) {
             ++tally.pending;
-            tally.pendingSeen.insert(mend->name);
+            tally.pendingSeen.emplace(mend->name, "[" + Name(f) + "] " + shown);
             continue;
         }
         tally.failures.push_back("[" + Name(f) + "] " + Head(r.output, 8) + "  settings: " + shown);
@@ -300,7 +300,8 @@ void Sweep(const char* what, unsigned seed, int count, bool mayBeRefused,
     std::printf("sweep %s (seed %u): %d settings, %d refused, %d compiles in %.1f s; %zu failures, %d failed compiles of pending mends\n",
                 what, seed, tally.settings, tally.refused, tally.compiles, seconds, tally.failures.size(),
                 tally.pending);
-    for (const auto& name : tally.pendingSeen) std::printf("  pending mend seen: %s\n", name.c_str());
+    for (const auto& [name, first] : tally.pendingSeen)
+        std::printf("  pending mend seen: %s, first in %s\n", name.c_str(), first.c_str());
     std::string report;
     for (size_t k = 0; k < tally.failures.size() && k < 10; ++k) report += tally.failures[k] + "\n\n";
     if (tally.failures.size() > 10) report += "... and " + std::to_string(tally.failures.size() - 10) + " more\n";
