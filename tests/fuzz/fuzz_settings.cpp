@@ -19,19 +19,12 @@ const std::string& ScratchFile() {
     return path;
 }
 
-void RemoveScratchFile() { std::remove(ScratchFile().c_str()); }
-
 [[noreturn]] void Fault(const char* what, const std::string& detail) {
     std::fprintf(stderr, "fuzz_settings: %s\n%s\n", what, detail.c_str());
     std::abort();
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::atexit(RemoveScratchFile);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -50,5 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     hw::RecordingNotifier notifier;
     hw::GenerateTo(s, notifier, ScratchFile());
+    // libFuzzer ends without running exit handlers: remove it each time.
+    std::remove(ScratchFile().c_str());
     return 0;
 }
