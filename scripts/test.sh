@@ -10,3 +10,5 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The readers of outside input under libFuzzer for a bounded time (FUZZ_SECONDS).
+scripts/fuzz.sh

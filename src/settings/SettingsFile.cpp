@@ -73,16 +73,41 @@ struct Reader {
     }
 };
 
+// Walks the text again only to learn where the parser stopped: the exception of
+// a number too large for a double carries no position of its own.
+class StopPosition : public json::json_sax_t {
+public:
+    size_t byte = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(size_t position, const std::string&, const json::exception&) override {
+        byte = position;
+        return false;
+    }
+};
+
 }  // namespace
 
 Settings ParseSettings(const std::string& jsonText, const std::string& fileName) {
     json doc;
     try {
         doc = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        // nlohmann reports a byte offset; turn it into line and column.
+    } catch (const json::exception& e) {
+        StopPosition stop;
+        json::sax_parse(jsonText, &stop);
+        // The parser counts bytes; turn that into line and column.
         size_t line = 1, column = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < jsonText.size(); ++i) {
+        for (size_t i = 0; i + 1 < stop.byte && i < jsonText.size(); ++i) {
             if (jsonText[i] == '\n') {
                 ++line;
                 column = 1;
@@ -96,7 +121,10 @@ Settings ParseSettings(const std::string& jsonText, const std::string& fileName)
     if (!doc.is_object()) throw SettingsError(fileName + ": expected one JSON object");
     Settings s = StartupSettings();
     Reader reader{fileName, s};
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        // Named references: clang 14 (the fuzz build) cannot capture structured bindings.
+        const std::string& key = item.key();
+        const json& value = item.value();
         const Field* field = nullptr;
         for (const SettingsField& f : SettingsFields())
             if (f.name == key) field = &f.field;

@@ -348,6 +348,9 @@ TEST_F(InWorkingDir, RefusedSettingsFilesWriteNothing) {
     };
     const Case cases[] = {
         {"{\n  \"CB_Basic\": true,\n  \"CB_Init\" true\n}", "line 3, column"},
+        // numbers too large for a double: the parser's range error, not a crash
+        {"{\n  \"Edit_Init\": 1e999\n}", "line 2, column"},
+        {"{\"VL_BC\": [{\"FluentId\": \"2\", \"Category\": -1E400}]}", "line 1, column"},
         {R"({"CB_Nonsense": true})", "\"CB_Nonsense\""},
         {R"({"CB_Basic": "yes"})", "\"CB_Basic\": expected true or false"},
         {R"({"Edit_Init": 5})", "\"Edit_Init\": expected a string"},

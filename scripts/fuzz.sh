@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the readers (tests/fuzz/fuzz_*.cpp) with clang's
+# libFuzzer, AddressSanitizer and UBSan, and runs each for a bounded time on a
+# copy of its corpus. Any crash, sanitizer report or leak fails the run; the
+# input that caused it is saved into the target's corpus folder to be kept.
+#   FUZZ_SECONDS   total fuzzing time, split over the targets (default 60)
+#   FUZZ_BUILD_DIR build folder (default build-fuzz)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+total=${FUZZ_SECONDS:-60}
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHW_FUZZ=ON -DHW_SANITIZE=ON -DHW_WERROR=ON -DHW_GUI=OFF -DHW_BENCH=OFF \
+  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+
+targets=()
+for source in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+
+seconds=$((total / ${#targets[@]}))
+[ "$seconds" -ge 10 ] || seconds=10
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+failed=0
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  corpus=tests/fuzz/corpus/$name
+  work=$build/fuzz-work/$name
+  rm -rf "$work"
+  mkdir -p "$work/corpus" "$work/findings" "$corpus"
+  # New inputs go to the copy; the kept corpus changes only by findings.
+  cp -r "$corpus/." "$work/corpus/"
+  options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1
+           -artifact_prefix="$work/findings/")
+  [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
+  echo "fuzz: $target for ${seconds}s on $(find "$corpus" -type f | wc -l) inputs"
+  status=0
+  "$build/bin/$target" "${options[@]}" "$work/corpus" >"$work/log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done )' "$work/log" | sed 's/^/  /' || true
+  findings=$(find "$work/findings" -type f | sort)
+  if [ "$status" -ne 0 ] || [ -n "$findings" ]; then
+    failed=1
+    echo "FAILED: $target (exit status $status); log: $work/log"
+    grep -E 'ERROR|SUMMARY|runtime error|terminate called|what\(\)|fuzz_[a-z_]+: |==[0-9]+==' "$work/log" | head -20 | sed 's/^/  /'
+    for f in $findings; do
+      kept=$corpus/found-$(basename "$f")
+      cp "$f" "$kept"
+      echo "  input kept as $kept:"
+      head -c 400 "$f" | od -c | head -12 | sed 's/^/    /'
+    done
+  fi
+done
+if [ "$failed" -ne 0 ]; then
+  echo "fuzz: failed (keep the saved inputs in the corpus once the fault is fixed)"
+  exit 1
+fi
+echo "fuzz: ${#targets[@]} target(s) passed"
