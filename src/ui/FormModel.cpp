@@ -274,8 +274,11 @@ const std::vector<std::string>& FormModel::TextNames() {
 
 bool FormModel::IsNumbersOnly(std::string_view name) {
     return name == "Edit_BP_Source" || name == "Edit_Adjust_Source" || name == "Edit_Adjust_Target" ||
-           name == "Edit_Coordinate_Source" || name.starts_with("Edit_Thermal_");
+           name == "Edit_Coordinate_Source";
 }
+
+// Clothing, metabolic rate and the others are decimals in practice (0.5 clo, 1.2 met).
+bool FormModel::IsDecimal(std::string_view name) { return name.starts_with("Edit_Thermal_"); }
 
 const std::string& FormModel::Text(std::string_view name) const { return s_.*Lookup(Texts(), name, "edit box"); }
 
@@ -516,6 +519,8 @@ void FormModel::CB_InitClick() {
 
 void FormModel::CB_DemandClick() {
     Enable({"Label8", "Edit_Demand"}, s_.CB_Demand);
+    // PMV-PPD is computed by an on-demand hook: without it the option would write nothing.
+    if (!s_.CB_Demand) Untick("CB_Coordinate");
     if (!s_.CB_Demand && s_.SteadyOutput()) UntickListFlags();
 }
 
@@ -543,6 +548,8 @@ void FormModel::CB_VL_Click(IdGrid g) {
 void FormModel::CB_BasicClick() {
     if (!s_.CB_Basic) {
         Untick("CB_Assess");
+        // The PMV-PPD computation uses the basic pass's declarations, as ticking it ticks this box.
+        Untick("CB_Coordinate");
         return;
     }
     Tick("CB_Demand");

@@ -59,7 +59,10 @@ public:
     // --- edit boxes ----------------------------------------------------------
     static bool IsText(std::string_view name);
     static const std::vector<std::string>& TextNames();
+    // Edits that take only the digits 0-9 from the keyboard (thread IDs).
     static bool IsNumbersOnly(std::string_view name);
+    // Edits that take digits and one decimal point from the keyboard.
+    static bool IsDecimal(std::string_view name);
     const std::string& Text(std::string_view name) const;
     void SetText(std::string_view name, std::string text);
 

@@ -61,6 +61,40 @@ private:
     }
 };
 
+// Digits and one decimal point, as C reads a real constant.
+class DecimalFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const auto mods = key->modifiers();
+            const bool shortcut = (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+            if (!shortcut && Rejects(*edit, key->text())) return true;
+        } else if (edit && event->type() == QEvent::InputMethod) {
+            if (Rejects(*edit, static_cast<QInputMethodEvent*>(event)->commitString())) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool Rejects(const QLineEdit& edit, const QString& text) {
+        // The point the text would keep: one outside the selection that typing replaces.
+        QString kept = edit.text();
+        if (edit.hasSelectedText()) kept.remove(edit.selectionStart(), edit.selectedText().size());
+        bool point = kept.contains(QLatin1Char('.'));
+        for (QChar c : text) {
+            if (!c.isPrint() || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) continue;
+            if (c != QLatin1Char('.') || point) return true;
+            point = true;
+        }
+        return false;
+    }
+};
+
 // The cells of an ID grid and the editor of its current cell: a line edit, or
 // an editable drop-down of the pick list in a category cell whose row has one.
 // Every keystroke reaches the grid at once, so the settings never lag behind
@@ -309,6 +343,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::BuildControls() {
     auto* digitsOnly = new DigitsOnlyFilter(this);
+    auto* decimal = new DecimalFilter(this);
     for (const ControlLayout& c : WindowLayout()) {
         QWidget* parent = c.parent ? controls_.at(c.parent) : this;
         const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
@@ -331,6 +366,9 @@ void MainWindow::BuildControls() {
                 if (FormModel::IsNumbersOnly(c.name)) {
                     edit->installEventFilter(digitsOnly);
                     edit->setInputMethodHints(Qt::ImhDigitsOnly);
+                } else if (FormModel::IsDecimal(c.name)) {
+                    edit->installEventFilter(decimal);
+                    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                 }
                 w = edit;
                 break;

@@ -124,7 +124,7 @@ const std::vector<ControlLayout>& WindowLayout() {
         {Edit, "Edit_Thermal_WVP", "GroupBox16", nullptr, {238, 80, 50, 20}},
         {Label, "Label33", "GroupBox16", "Pa", {292, 82, 20, 16}},
 
-        {Group, "GroupBox17", nullptr, "空气龄相关设置 (在Flunet里开UDS, 设置扩散项(material), 源项(zone), 边界的uds项)", {343, 263, 546, 109}},
+        {Group, "GroupBox17", nullptr, "空气龄相关设置 (在Fluent里开UDS, 设置扩散项(material), 源项(zone), 边界的uds项)", {343, 263, 546, 109}},
         {Check, "CB_MAA", "GroupBox17", "计算空气龄", {10, 24, 96, 17}},
         {Radio, "RB_MAA_1", "GroupBox17", "算法1: " HW_MAA1_REFERENCE, {110, 24, 426, 17}},
         {Radio, "RB_MAA_2", "GroupBox17", "算法2: " HW_MAA2_REFERENCE, {110, 50, 426, 17}},

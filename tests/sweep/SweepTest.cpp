@@ -35,19 +35,6 @@ using hw::FormModel;
 using hw::IdGrid;
 using hw::Settings;
 
-// States that fail today and that a change under way mends. Each failure they
-// match is counted apart, not failed; delete the entry once the change is merged.
-struct PendingMend {
-    const char* name;
-    bool (*matches)(const Settings&);
-};
-const PendingMend kPendingMends[] = {
-    // PMV-PPD needs the basic parameters and the on-demand hook: the form is to
-    // clear CB_Coordinate with CB_Basic or CB_Demand, the reader to refuse the file.
-    {"PMV-PPD without CB_Basic or CB_Demand",
-     [](const Settings& s) { return s.CB_Coordinate && (!s.CB_Basic || !s.CB_Demand); }},
-};
-
 // What the design leaves to the user, completed as a user would.
 const std::pair<const char*, const char*> kUserCompletes[] = {
     {"F_PROFILE(f, t, i) = \r\n", "F_PROFILE(f, t, i) = 0.;\r\n"},
@@ -237,8 +224,7 @@ Candidate RandomFile(std::mt19937& rng) {
 // --- the sweep --------------------------------------------------------------------------
 
 struct Tally {
-    int settings = 0, refused = 0, compiles = 0, pending = 0;
-    std::map<std::string, std::string> pendingSeen;  // mend, first settings met
+    int settings = 0, refused = 0, compiles = 0;
     std::vector<std::string> failures;
 };
 
@@ -270,14 +256,6 @@ void Check(const Candidate& c, bool mayBeRefused, const fs::path& dir, Tally& ta
         ++tally.compiles;
         const CommandResult r = CompileOnly(source, f);
         if (r.status == 0) continue;
-        const PendingMend* mend = nullptr;
-        for (const PendingMend& p : kPendingMends)
-            if (p.matches(s)) mend = &p;
-        if (mend) {
-            ++tally.pending;
-            tally.pendingSeen.emplace(mend->name, "[" + Name(f) + "] " + shown);
-            continue;
-        }
         tally.failures.push_back("[" + Name(f) + "] " + Head(r.output, 8) + "  settings: " + shown);
     }
     std::error_code ec;
@@ -297,11 +275,8 @@ void Sweep(const char* what, unsigned seed, int count, bool mayBeRefused,
     for (int k = 0; k < count; ++k) Check(next(rng), mayBeRefused, dir.path(), tally, done);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("sweep %s (seed %u): %d settings, %d refused, %d compiles in %.1f s; %zu failures, %d failed compiles of pending mends\n",
-                what, seed, tally.settings, tally.refused, tally.compiles, seconds, tally.failures.size(),
-                tally.pending);
-    for (const auto& [name, first] : tally.pendingSeen)
-        std::printf("  pending mend seen: %s, first in %s\n", name.c_str(), first.c_str());
+    std::printf("sweep %s (seed %u): %d settings, %d refused, %d compiles in %.1f s; %zu failures\n", what, seed,
+                tally.settings, tally.refused, tally.compiles, seconds, tally.failures.size());
     std::string report;
     for (size_t k = 0; k < tally.failures.size() && k < 10; ++k) report += tally.failures[k] + "\n\n";
     if (tally.failures.size() > 10) report += "... and " + std::to_string(tally.failures.size() - 10) + " more\n";

@@ -223,26 +223,108 @@ private slots:
     }
 
     void numbersOnlyEditsTakeDigitsOnly() {
-        auto* edit = Get<QLineEdit>("Edit_Thermal_CLO");
-        edit->setFocus();
-        edit->end(false);
-        QTest::keyClicks(edit, "a");
-        QCOMPARE(edit->text(), QStringLiteral("1"));
-        QTest::keyClicks(edit, ".- 5");
-        QCOMPARE(edit->text(), QStringLiteral("15"));
-        QCOMPARE(window->model().settings().Edit_Thermal_CLO, std::string("15"));
+        Click("CB_Boundary_Profile");
+        Click("CB_BP_Define_ID");
+        auto* id = Get<QLineEdit>("Edit_BP_Source");
+        QVERIFY(id->isEnabled());
+        id->setFocus();
+        QTest::keyClicks(id, "1.2a -3");
+        QCOMPARE(id->text(), QStringLiteral("123"));
+        QCOMPARE(window->model().settings().Edit_BP_Source, std::string("123"));
         // pasted text is not filtered
         QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), QStringLiteral("2.5"));
-        QCOMPARE(window->model().settings().Edit_Thermal_CLO, std::string("2.5"));
+        id->selectAll();
+        QTest::keyClick(id, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->model().settings().Edit_BP_Source, std::string("2.5"));
         // an ordinary edit takes letters
         auto* name = Get<QLineEdit>("Edit_Output_File_Name");
         name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, "room.a");
         QCOMPARE(window->model().settings().Edit_Output_File_Name, std::string("room.a"));
+    }
+
+    // The thermal parameters are decimals: digits and one point, as C reads them.
+    void thermalParametersTakeADecimal() {
+        auto* clo = Get<QLineEdit>("Edit_Thermal_CLO");
+        clo->setFocus();
+        clo->end(false);
+        QTest::keyClicks(clo, "a.-,5.");
+        QCOMPARE(clo->text(), QStringLiteral("1.5"));
+        clo->selectAll();
+        QTest::keyClicks(clo, "0.5");
+        QCOMPARE(clo->text(), QStringLiteral("0.5"));
+        // a point typed over the selected point is the text's only one
+        clo->setSelection(1, 1);
+        QTest::keyClicks(clo, ".");
+        QCOMPARE(clo->text(), QStringLiteral("0.5"));
+        auto* met = Get<QLineEdit>("Edit_Thermal_MET");
+        met->setFocus();
+        met->selectAll();
+        QTest::keyClicks(met, "1.2");
+
+        Click("CB_Coordinate");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        CurrentDir restore;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        Click("Btn_Generate");
+        const QByteArray file = ReadAll(dir.filePath("UDF.c"));
+        QVERIFY(file.contains("real thermal_comfort_clo = 0.5;"));
+        QVERIFY(file.contains("real thermal_comfort_met = 1.2;"));
+    }
+
+    // PMV-PPD needs the basic pass and the on-demand hook: clearing either clears
+    // it, so no click sequence writes a file that does not compile or a PMV-PPD
+    // option that computes nothing.
+    void pmvClickSequencesCompile() {
+        struct Sequence {
+            const char* name;
+            std::vector<const char*> clicks;
+            bool pmvHook;
+        };
+        const Sequence sequences[] = {
+            {"clear basic, boundary list, single core",
+             {"CB_Coordinate", "CB_Basic", "CB_VL_BC", "RB_CPU_Single"}, false},
+            {"clear basic, zone list, several cores", {"CB_Coordinate", "CB_Basic", "CB_VL_Zone"}, false},
+            {"clear basic without a list", {"CB_Coordinate", "CB_Basic"}, false},
+            {"clear the on-demand hook", {"CB_Coordinate", "CB_Demand"}, false},
+            {"clear and tick basic again", {"CB_Coordinate", "CB_Basic", "CB_Basic"}, false},
+            {"PMV-PPD kept", {"CB_Coordinate", "CB_VL_BC", "RB_Coordinate_Select"}, true},
+        };
+        for (const Sequence& seq : sequences) {
+            init();
+            for (const char* control : seq.clicks) Click(control);
+            if (window->model().settings().CB_VL_BC) Type(Editor("VL_BC", 0, 0), "12");
+            if (window->model().settings().CB_VL_Zone) Type(Editor("VL_Zone", 0, 0), "2");
+            if (window->model().settings().pmvScope == hw::PmvScope::RB_Coordinate_Select)
+                Type(Get<QLineEdit>("Edit_Coordinate_Source"), "2");
+            const hw::Settings& s = window->model().settings();
+            QVERIFY2(!s.CB_Coordinate || (s.CB_Basic && s.CB_Demand), seq.name);
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            {
+                CurrentDir restore;
+                QVERIFY(QDir::setCurrent(dir.path()));
+                Click("Btn_Generate");
+            }
+            const QByteArray file = ReadAll(dir.filePath("UDF.c"));
+            QVERIFY2(!file.isEmpty(), seq.name);
+            QCOMPARE(file.contains("_PMV_PPD)"), seq.pmvHook);
+            for (const char* flavour : {"-DRP_3D=1 -DRP_2D=0", "-DRP_3D=0 -DRP_2D=1", "-DRP_3D=1 -DRP_2D=0 -DRP_NODE=1",
+                                        "-DRP_3D=1 -DRP_2D=0 -DRP_HOST=1"}) {
+                QProcess cc;
+                cc.setProcessChannelMode(QProcess::MergedChannels);
+                cc.startCommand(QStringLiteral(HW_UDF_CC " -std=c99 -finput-charset=GBK "
+                                               "-Werror=implicit-function-declaration -fsyntax-only -I" HW_UDF_MOCK_DIR " ") +
+                                QString::fromLatin1(flavour) + " " + dir.filePath("UDF.c"));
+                QVERIFY(cc.waitForFinished(60000));
+                QVERIFY2(cc.exitCode() == 0,
+                         qPrintable(QString::fromUtf8(seq.name) + " " + flavour + ":\n" + cc.readAll().left(2000)));
+            }
+            cleanup();
+        }
+        init();
     }
 
     void addAndDeleteRows() {

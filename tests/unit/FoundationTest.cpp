@@ -360,6 +360,10 @@ TEST_F(InWorkingDir, RefusedSettingsFilesWriteNothing) {
         {R"({"VL_BC": [{"FluentId": 5, "Category": ""}]})", "\"VL_BC[0].FluentId\": expected a string"},
         {R"({"VL_BC": [{"FluentId": "5"}]})", "\"VL_BC[0]\""},
         {R"([1, 2])", "one JSON object"},
+        // PMV-PPD needs the basic pass and the on-demand hook, as the window's rules keep it
+        {R"({"CB_Coordinate": true, "CB_VL_BC": true, "CpuMode": "RB_CPU_Single", "VL_BC": [{"FluentId": "12", "Category": ""}]})",
+         "\"CB_Coordinate\", \"CB_Basic\", \"CB_Demand\""},
+        {R"({"CB_Coordinate": true, "CB_Basic": true, "CB_Demand": false})", "needs \"CB_Basic\": true and \"CB_Demand\": true"},
     };
     for (const Case& c : cases) {
         hwtest::WriteBytes("bad.json", c.json);
