@@ -42,23 +42,68 @@ std::string OutputFileName(const Settings& s) {
 }
 
 #ifdef _WIN32
+namespace {
+
+// The narrow text's code page: the system's ANSI code page.
+constexpr UINT kNarrowCodePage = CP_ACP;
+
+std::wstring Widen(std::string_view utf8) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (n <= 0) throw EncodingError("text cannot be converted from UTF-8");
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
+    return w;
+}
+
+// No best-fit look-alikes: a character the code page lacks is the default '?',
+// as iconv's refusal is on other systems.
+void AppendNarrow(const wchar_t* w, size_t n, std::string& out, BOOL* usedDefault) {
+    if (n == 0) return;
+    const int wn = static_cast<int>(n);
+    const int len = WideCharToMultiByte(kNarrowCodePage, WC_NO_BEST_FIT_CHARS, w, wn, nullptr, 0, nullptr, usedDefault);
+    if (len <= 0) throw EncodingError("text cannot be converted from UTF-8 to the ANSI code page");
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(len));
+    WideCharToMultiByte(kNarrowCodePage, WC_NO_BEST_FIT_CHARS, w, wn, out.data() + at, len, nullptr, nullptr);
+}
+
+}  // namespace
+
+void ToNarrow(std::string_view utf8, std::string& out) {
+    out.clear();
+    if (utf8.empty()) return;
+    const std::wstring w = Widen(utf8);
+    // Windows writes a '?' for each half of a surrogate pair it cannot hold;
+    // one character is one '?', as elsewhere.
+    size_t from = 0;
+    for (size_t i = 0; i + 1 < w.size(); ++i) {
+        if (!IS_HIGH_SURROGATE(w[i]) || !IS_LOW_SURROGATE(w[i + 1])) continue;
+        AppendNarrow(w.data() + from, i - from, out, nullptr);
+        BOOL usedDefault = FALSE;
+        const size_t at = out.size();
+        AppendNarrow(w.data() + i, 2, out, &usedDefault);
+        if (usedDefault) {
+            out.resize(at);
+            out.push_back('?');
+        }
+        from = ++i + 1;
+    }
+    AppendNarrow(w.data() + from, w.size() - from, out, nullptr);
+}
 std::string ToNarrow(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    int wlen = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(wlen), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), wlen);
-    int len = WideCharToMultiByte(CP_ACP, 0, w.data(), wlen, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(len), '\0');
-    WideCharToMultiByte(CP_ACP, 0, w.data(), wlen, out.data(), len, nullptr, nullptr);
+    std::string out;
+    ToNarrow(utf8, out);
     return out;
 }
-void ToNarrow(std::string_view utf8, std::string& out) { out = ToNarrow(utf8); }
+// A fault is an error here, never replaced.
 std::string FromGbk(std::string_view gbk) {
     if (gbk.empty()) return {};
-    int wlen = MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
+    const int n = static_cast<int>(gbk.size());
+    const int wlen = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk.data(), n, nullptr, 0);
+    if (wlen <= 0) throw EncodingError("text cannot be converted from GBK to UTF-8");
     std::wstring w(static_cast<size_t>(wlen), L'\0');
-    MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), w.data(), wlen);
-    int len = WideCharToMultiByte(CP_UTF8, 0, w.data(), wlen, nullptr, 0, nullptr, nullptr);
+    MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk.data(), n, w.data(), wlen);
+    const int len = WideCharToMultiByte(CP_UTF8, 0, w.data(), wlen, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(len), '\0');
     WideCharToMultiByte(CP_UTF8, 0, w.data(), wlen, out.data(), len, nullptr, nullptr);
     return out;

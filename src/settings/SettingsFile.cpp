@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -140,7 +141,8 @@ Settings ParseSettings(const std::string& jsonText, const std::string& fileName)
 }
 
 Settings LoadSettingsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // A UTF-8 name, as on Windows a narrow one would be read in the ANSI code page.
+    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
     if (!in) throw SettingsError(path + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();

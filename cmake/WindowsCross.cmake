@@ -1,0 +1,25 @@
+# What a cross build for Windows takes from the Linux host (see cmake/mingw-w64-x86_64.cmake).
+
+# nlohmann-json is header-only: its headers alone, not all of /usr/include,
+# whose C library headers would shadow mingw's.
+set(HW_JSON_INCLUDE /usr/include CACHE PATH "Folder holding nlohmann/json.hpp")
+set(hw_json_root ${PROJECT_BINARY_DIR}/cross-include)
+file(MAKE_DIRECTORY ${hw_json_root})
+file(CREATE_LINK ${HW_JSON_INCLUDE}/nlohmann ${hw_json_root}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${hw_json_root})
+
+# The zone reader's gzip support needs zlib built for mingw, which Debian does
+# not package: point HW_WIN_ZLIB_ROOT at a zlib built with this toolchain
+# (include/ and lib/libz.a) to have it; without, the zone reader is left out of
+# the Windows build.
+set(HW_WIN_ZLIB_ROOT "" CACHE PATH "zlib built for x86_64-w64-mingw32 (include/, lib/)")
+if(HW_WIN_ZLIB_ROOT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${HW_WIN_ZLIB_ROOT})
+endif()
+
+# A path as a Windows program under Wine sees it: Wine maps / to drive Z:.
+function(hw_wine_path out path)
+  string(REPLACE "/" "\\" p "${path}")
+  set(${out} "Z:${p}" PARENT_SCOPE)
+endfunction()
