@@ -2,8 +2,8 @@
 # a .deb of it with CPack (scripts/package-deb.sh).
 include(GNUInstallDirs)
 install(TARGETS hookwright-gen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES examples/room.json DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fluent-hookwright)
+install(FILES examples/room.json DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fluent-hookwright/examples)
 # The window, its desktop entry and icon are installed from src/app when it is built.
 
 set(CPACK_PACKAGE_NAME fluent-hookwright)
