@@ -21,7 +21,8 @@ scripts/build-windows.sh
 # which goes under the build folder rather than into the system.
 locales="$PWD/$build/locale"
 [ -f "$locales/zh_CN.UTF-8/LC_CTYPE" ] || { mkdir -p "$locales" && localedef -i zh_CN -f UTF-8 "$locales/zh_CN.UTF-8"; }
-export LOCPATH="$locales" LC_ALL=zh_CN.UTF-8 HW_WINE="$wine" WINEPREFIX="$PWD/$build/wineprefix"
+export LOCPATH="$locales"
+export LC_ALL=zh_CN.UTF-8 HW_WINE="$wine" WINEPREFIX="$PWD/$build/wineprefix"
 run=tests/udf/win/wine_run.sh
 trap '"$run" --stop' EXIT
 timeout 300 "$run" --prefix

@@ -28,8 +28,10 @@ def variants(base, rng):
             s[key] = [{"FluentId": rng.choice(POOL) if rng.random() < 0.5 else row["FluentId"],
                        "Category": rng.choice(POOL) if rng.random() < 0.3 else row["Category"]}
                       for row in value]
-    for key in ("Edit_Deltat", "Edit_Init", "Edit_Demand"):
-        if rng.random() < 0.3:
+    # The data files' name prefixes, the hooks' names.
+    for key in ("Edit_Output_BC", "Edit_Output_Interior", "Edit_Output_Zone", "Edit_Deltat", "Edit_Init",
+                "Edit_Demand", "Edit_Execute_at_End"):
+        if rng.random() < 0.5:
             s[key] = rng.choice(POOL)
     s["Edit_Output_File_Name"] = rng.choice(FILE_NAMES)
     return s
