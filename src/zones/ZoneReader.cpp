@@ -78,8 +78,9 @@ public:
         const int r = gzread(file_, out, static_cast<unsigned>(std::min<size_t>(n, INT_MAX)));
         int code = Z_OK;
         const char* text = gzerror(file_, &code);
+        if (code == Z_BUF_ERROR) throw ZoneError(name_ + ": gzip data is cut short (truncated file)");
         if (r < 0 || (code != Z_OK && code != Z_STREAM_END))
-            throw ZoneError(name_ + ": gzip data is damaged or cut short (" + text + ")");
+            throw ZoneError(name_ + ": gzip data is damaged (" + text + ")");
         return static_cast<size_t>(r);
     }
 
