@@ -18,7 +18,7 @@
 namespace hw {
 namespace {
 
-constexpr size_t kBufferSize = size_t{1} << 20;
+constexpr size_t kBufferSize = size_t{128} << 10;  // fits the second-level cache: the scan reads what read() just copied
 constexpr std::string_view kBinaryEnd = "End of Binary Section";
 constexpr uint8_t kGzipMagic[2] = {0x1f, 0x8b};
 constexpr uint8_t kHdf5Magic[8] = {0x89, 'H', 'D', 'F', '\r', '\n', 0x1a, '\n'};
@@ -150,7 +150,7 @@ private:
 
 class Input {
 public:
-    explicit Input(Source& source) : source_(source), buf_(kBufferSize) {}
+    Input(Source& source, size_t capacity) : source_(source), buf_(capacity) {}
 
     uint64_t Offset() const { return base_ + pos_; }
     const uint8_t* Data() const { return buf_.data() + pos_; }
@@ -656,8 +656,8 @@ private:
                     "in Fluent, write the case or mesh in the classic format (.cas, .msh or .gz) and read that");
 }
 
-CaseZones ParseFrom(Source& source, const std::string& name) {
-    Input in(source);
+CaseZones ParseFrom(Source& source, const std::string& name, size_t capacity = kBufferSize) {
+    Input in(source, capacity);
     return Parser(in, name).Run();
 }
 
@@ -701,7 +701,7 @@ CaseZones ParseZones(const uint8_t* data, size_t size, const std::string& name) 
         return ParseFrom(source, name);
     }
     MemSource source(data, size);
-    return ParseFrom(source, name);
+    return ParseFrom(source, name, std::min(kBufferSize, std::max<size_t>(4096, size + 1)));
 }
 
 }  // namespace hw
