@@ -19,6 +19,8 @@ namespace hw {
 namespace {
 
 constexpr size_t kBufferSize = size_t{128} << 10;  // fits the second-level cache: the scan reads what read() just copied
+// Far above any real mesh; keeps the memory bounded whatever the file holds.
+constexpr size_t kMaxZones = 100000;
 constexpr std::string_view kBinaryEnd = "End of Binary Section";
 constexpr uint8_t kGzipMagic[2] = {0x1f, 0x8b};
 constexpr uint8_t kHdf5Magic[8] = {0x89, 'H', 'D', 'F', '\r', '\n', 0x1a, '\n'};
@@ -436,6 +438,8 @@ private:
 
         if ((base == 12 || base == 13) && h[0] != 0) {
             if (h[0] > static_cast<uint64_t>(INT_MAX)) Fail(s, "zone id too large");
+            if (tallies_.size() >= kMaxZones && !tallies_.count({static_cast<int>(h[0]), base == 12}))
+                Fail(s, "more than " + std::to_string(kMaxZones) + " zones");
             Tally& t = tallies_[{static_cast<int>(h[0]), base == 12}];
             if (__builtin_add_overflow(t.count, count, &t.count)) Fail(s, "element count too large");
             if (base == 13) t.headerType = FaceTypeName(h[3]);
@@ -615,6 +619,8 @@ private:
                 Fail(s, "the zone id '" + id.substr(0, 32) + "' is not a decimal number");
             value = value * 10 + (ch - '0');
         }
+        if (names_.size() >= kMaxZones && !names_.count(value))
+            Fail(s, "more than " + std::to_string(kMaxZones) + " zone names");
         names_[value] = {name, type};
         SkipBalanced(s);  // the rest of the header
         SkipBalanced(s);  // the zone's conditions, up to the section's end
