@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ZonesCommand.h"
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 const char* kUsage =
     "usage: hookwright-gen SETTINGS.json [-o FILE]\n"
+    "       hookwright-gen --zones FILE [--json]   (zones of a Fluent mesh or case file)\n"
     "\n"
     "Writes the Fluent UDF source file that the window's generate button would\n"
     "write for the options in SETTINGS.json (keys are the window's field names;\n"
@@ -35,6 +37,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (hw::WantsZones(argc, argv)) return hw::RunZonesCommand(argc, argv);
     std::optional<std::string> settingsPath, outputPath;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
