@@ -136,7 +136,7 @@ const SampleList& SampleOf(IdGrid g) {
 const std::vector<std::string>& FormModel::ControlNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const ControlLayout& c : WindowLayout()) all.emplace_back(c.name);
+        for (const ControlLayout& c : WindowLayout()) all.emplace_back(Name(c.id));
         return all;
     }();
     return names;

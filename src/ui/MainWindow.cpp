@@ -311,7 +311,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::BuildControls() {
     auto* digitsOnly = new DigitsOnlyFilter(this);
     for (const ControlLayout& c : WindowLayout()) {
-        QWidget* parent = c.parent ? controls_.at(c.parent) : this;
+        const std::string name(Name(c.id));
+        QWidget* parent = c.parent ? controls_.at(std::string(Name(*c.parent))) : this;
         const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -329,7 +330,7 @@ void MainWindow::BuildControls() {
             }
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(parent);
-                if (FormModel::IsNumbersOnly(c.name)) {
+                if (FormModel::IsNumbersOnly(name)) {
                     edit->installEventFilter(digitsOnly);
                     edit->setInputMethodHints(Qt::ImhDigitsOnly);
                 }
@@ -337,7 +338,7 @@ void MainWindow::BuildControls() {
                 break;
             }
             case ControlKind::Grid: {
-                const IdGrid g = GridOfName(c.name);
+                const IdGrid g = GridOfName(name);
                 auto* delegate = new IdGridDelegate(
                     model_, g,
                     [this, g](int key) {
@@ -373,9 +374,9 @@ void MainWindow::BuildControls() {
                 break;
             }
         }
-        w->setObjectName(QString::fromUtf8(c.name));
+        w->setObjectName(Q(name));
         w->setGeometry(c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height);
-        controls_[c.name] = w;
+        controls_[name] = w;
     }
     controls_.at("RB_MAA_1")->setToolTip(QStringLiteral("\u0393 = \u03C1 \u00B7 2.88e-05 + \u03BC_eff / 0.7"));
     controls_.at("RB_MAA_2")->setToolTip(QStringLiteral("\u0393 = \u03BC_eff / 1.0"));
