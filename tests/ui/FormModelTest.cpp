@@ -403,7 +403,7 @@ std::string RandomClick(FormModel& m, std::mt19937& rng, bool modeButtons) {
     }
     if (m.IsEnabled("CB_Coordinate_Type_Source")) choices.push_back("select");
     for (IdGrid g : hw::kIdGrids)
-        if (m.IsEnabled(FormModel::GridName(g))) choices.push_back(std::string("rows ") + FormModel::GridName(g));
+        if (m.IsEnabled(FormModel::GridName(g))) choices.push_back("rows " + std::string(FormModel::GridName(g)));
     choices.push_back("reset");
     const std::string pick = choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(rng)];
     if (pick.starts_with("flag ")) {
