@@ -129,26 +129,17 @@ constexpr IdListControls kListControls[] = {
 // Groups of controls that the rules switch together.
 constexpr Control kProfileIdControls[] = {Edit_BP_Source, CB_BP_Type_Source, Label21};
 constexpr Control kProfileOptions[] = {CB_BP_Define_Value, CB_BP_Face_Position, CB_BP_Weighted};
-constexpr Control kAdjustControls[] = {Label10,
-                                       Label12,
-                                       Label17,
-                                       Label18,
-                                       Label19,
-                                       Edit_Adjust,
-                                       Edit_Adjust_Source,
-                                       Edit_Adjust_Target,
-                                       CB_Adjust_Type_Source,
-                                       CB_Adjust_Type_Target};
+constexpr Control kAdjustControls[] = {Label10, Label12, Label17, Label18, Label19, Edit_Adjust, Edit_Adjust_Source,
+                                       Edit_Adjust_Target, CB_Adjust_Type_Source, CB_Adjust_Type_Target};
 constexpr Control kAgeControls[] = {RB_MAA_1, RB_MAA_2, Label4, Label5, Edit_MAA_Diffusivity, Edit_MAA_Source};
 constexpr Control kPmvParameterControls[] = {
-    Label22,          Label23,          Label24,          Label25,          Label26,         Label27,
-    Label28,          Label29,          Label30,          Label31,          Label32,         Label33,
+    Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Label32, Label33,
     Edit_Thermal_CLO, Edit_Thermal_MET, Edit_Thermal_WME, Edit_Thermal_MRT, Edit_Thermal_RH, Edit_Thermal_WVP};
 
-constexpr Control kNumbersOnly[] = {Edit_BP_Source,   Edit_Adjust_Source, Edit_Adjust_Target,
-                                    Edit_Coordinate_Source, Edit_Thermal_CLO, Edit_Thermal_MET,
-                                    Edit_Thermal_WME, Edit_Thermal_MRT,   Edit_Thermal_RH,
-                                    Edit_Thermal_WVP};
+// Edit boxes that take only digits from the keyboard.
+constexpr Control kNumbersOnly[] = {Edit_BP_Source,   Edit_Adjust_Source, Edit_Adjust_Target, Edit_Coordinate_Source,
+                                    Edit_Thermal_CLO, Edit_Thermal_MET,   Edit_Thermal_WME,   Edit_Thermal_MRT,
+                                    Edit_Thermal_RH,  Edit_Thermal_WVP};
 
 // The sample set-up: for each list its IDs and, as indexes into the list's
 // pick list, its categories in the order they are written.
