@@ -509,12 +509,13 @@ void FormModel::PrepareForm() {
                       CB_Boundary_Profile, CB_MAA, CB_Coordinate})
         ApplyRule(c);
     Choose(RB_Coordinate_Zone_All);
-    s_.Edit_Thermal_CLO = "1";
-    s_.Edit_Thermal_MET = "2";
-    s_.Edit_Thermal_WME = "0";
+    // Moved in as strings: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-character literal.
+    s_.Edit_Thermal_CLO = std::string("1");
+    s_.Edit_Thermal_MET = std::string("2");
+    s_.Edit_Thermal_WME = std::string("0");
     s_.Edit_Thermal_MRT = "25";
     s_.Edit_Thermal_RH = "60";
-    s_.Edit_Thermal_WVP = "0";
+    s_.Edit_Thermal_WVP = std::string("0");
 }
 
 void FormModel::MakeClearAndApply(Control c) {
@@ -567,12 +568,13 @@ void FormModel::ResetSettings() {
 
     MakeClearAndApply(CB_Coordinate);
 
-    s_.Edit_Thermal_CLO = "1";
-    s_.Edit_Thermal_MET = "2";
-    s_.Edit_Thermal_WME = "0";
+    // Moved in as strings: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-character literal.
+    s_.Edit_Thermal_CLO = std::string("1");
+    s_.Edit_Thermal_MET = std::string("2");
+    s_.Edit_Thermal_WME = std::string("0");
     s_.Edit_Thermal_MRT = "25";
     s_.Edit_Thermal_RH = "60";
-    s_.Edit_Thermal_WVP = "0";
+    s_.Edit_Thermal_WVP = std::string("0");
 }
 
 void FormModel::LoadSampleSetup() {
