@@ -530,7 +530,21 @@ std::ostream& operator<<(std::ostream& o, const Where& w) {
     return o << " seed " << w.seed << " step " << w.step << " after " << w.last;
 }
 
-const std::map<std::string, std::string> kSwitchedGroups = SwitchedGroups();
+// Each switch with the controls it switches, and the controls that no rule touches.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kSwitches = [] {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const auto& [group, box] : SwitchedGroups()) out.emplace_back(box, Switched(box));
+    return out;
+}();
+const std::vector<std::string> kUntouched = [] {
+    std::set<std::string> governed(kPmvParameters.begin(), kPmvParameters.end());
+    governed.insert("Btn_Import");
+    for (const auto& [box, controls] : kSwitches) governed.insert(controls.begin(), controls.end());
+    std::vector<std::string> out;
+    for (const auto& c : FormModel::ControlNames())
+        if (!governed.count(c)) out.push_back(c);
+    return out;
+}();
 
 void CheckInvariant(const FormModel& m, const Where& where) {
     const auto& s = m.settings();
@@ -545,11 +559,10 @@ void CheckInvariant(const FormModel& m, const Where& where) {
     }
     // A clear switch disables its whole group; a ticked one enables it, but for
     // the controls with an interlock of their own.
-    std::set<std::string> governed(kPmvParameters.begin(), kPmvParameters.end());
-    for (const auto& [group, box] : kSwitchedGroups) {
-        for (const auto& c : Switched(box)) {
-            governed.insert(c);
-            if (!m.Flag(box)) {
+    for (const auto& [box, controls] : kSwitches) {
+        const bool ticked = m.Flag(box);
+        for (const auto& c : controls) {
+            if (!ticked) {
                 ASSERT_FALSE(m.IsEnabled(c)) << c << where;
             } else if (!kInnerInterlocks.count(c)) {
                 ASSERT_TRUE(m.IsEnabled(c)) << c << where;
@@ -557,12 +570,7 @@ void CheckInvariant(const FormModel& m, const Where& where) {
         }
     }
     for (const auto& c : kPmvParameters) ASSERT_EQ(m.IsEnabled(c), s.PmvTypeSelected()) << c << where;
-    // No rule touches any other control.
-    for (const auto& c : FormModel::ControlNames()) {
-        if (!governed.count(c) && c != "Btn_Import") {
-            ASSERT_TRUE(m.IsEnabled(c)) << c << where;
-        }
-    }
+    for (const auto& c : kUntouched) ASSERT_TRUE(m.IsEnabled(c)) << c << where;
     ASSERT_EQ(m.IsEnabled("Edit_Coordinate_Source"),
               s.CB_Coordinate && s.pmvScope == hw::PmvScope::RB_Coordinate_Select)
         << where;
