@@ -24,7 +24,7 @@ hw::FormModel Prepared() {
 // in as typed. The current row stays the filled first row, so every click appends.
 hw::FormModel WithRows(int rows) {
     hw::FormModel m = Prepared();
-    m.SetFlag("CB_VL_BC", true);
+    m.SetFlag(hw::Control::CB_VL_BC, true);
     const auto sample = hwbench::SampleRows(hw::ListKind::Boundary, rows);
     for (int r = 0; r < rows; ++r) {
         if (r > 0) m.AddRowClick(hw::IdGrid::VL_BC);
@@ -88,7 +88,7 @@ void FormRuleWithRows(benchmark::State& state) {
     bool on = true;
     for (auto _ : state) {
         on = !on;
-        m.SetFlag("CB_VL_BC", on);
+        m.SetFlag(hw::Control::CB_VL_BC, on);
     }
 }
 BENCHMARK(FormRuleWithRows)->ArgName("rows")->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -5,8 +5,7 @@
 
 #include <QFont>
 #include <QWidget>
-#include <functional>
-#include <map>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,6 +54,10 @@ private:
     void Connect();
     void Sync();
     void SyncGrid(IdGrid g);
+    template <class W = QWidget>
+    W* Widget(Control c) const {
+        return static_cast<W*>(controls_[ControlIndex(c)]);
+    }
     QTableWidget* Grid(IdGrid g) const;
     void Btn_GenerateClick();
 
@@ -65,7 +68,7 @@ private:
     bool generating_ = false;
     bool centred_ = false;
     bool syncing_ = false;
-    std::map<std::string, QWidget*> controls_;
+    std::array<QWidget*, kControlCount> controls_{};
     // What each grid was last given, so that a sync touches only what changed.
     struct Shown {
         std::vector<IdRow> rows;

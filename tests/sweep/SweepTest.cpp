@@ -148,7 +148,7 @@ Candidate ClickedState(std::mt19937& rng) {
             m.SetText(e, std::move(text));
         } else if (kind < 99) {
             const IdGrid g = hw::kIdGrids[t.Below(3)];
-            const std::string grid = FormModel::GridName(g);
+            const std::string grid(FormModel::GridName(g));
             if (!m.IsEnabled(grid)) continue;
             const int rows = static_cast<int>(m.Rows(g).size());
             switch (t.Below(6)) {

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
@@ -349,6 +351,49 @@ private slots:
         Click("Btn_VL_BC_Del");
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("12"));
+    }
+
+    // Each list's box, buttons and keys act on that list's grid alone.
+    void eachListActsOnItsOwnGrid() {
+        struct List {
+            const char *grid, *box, *add, *del;
+            hw::IdGrid id;
+        };
+        const List lists[] = {
+            {"VL_BC", "CB_VL_BC", "Btn_VL_BC_Add", "Btn_VL_BC_Del", hw::IdGrid::VL_BC},
+            {"VL_Interior", "CB_VL_Interior", "Btn_VL_Interior_Add", "Btn_VL_Interior_Del", hw::IdGrid::VL_Interior},
+            {"VL_Zone", "CB_VL_Zone", "Btn_VL_Zone_Add", "Btn_VL_Zone_Del", hw::IdGrid::VL_Zone},
+        };
+        std::map<std::string, int> rows;
+        auto check = [&](const char* step) {
+            for (const List& l : lists) {
+                const QString where = QStringLiteral("%1 after %2").arg(l.grid, step);
+                QVERIFY2(Get<QTableWidget>(l.grid)->rowCount() == rows[l.grid], qPrintable(where));
+                QVERIFY2(window->model().Rows(l.id).size() == static_cast<size_t>(rows[l.grid]), qPrintable(where));
+            }
+        };
+        for (const List& l : lists) rows[l.grid] = 1;
+        for (const List& l : lists) {
+            Click(l.box);
+            QVERIFY(Get<QTableWidget>(l.grid)->isEnabled());
+            Type(Editor(l.grid, 0, 0), "5");
+            QCOMPARE(window->model().Rows(l.id)[0].FluentId, std::string("5"));
+            Click(l.add);
+            ++rows[l.grid];
+            check(l.add);
+            QVERIFY(window->model().HasPickList(l.id, 1));
+            QTest::keyClick(Editor(l.grid, 0, 0), Qt::Key_Insert);
+            ++rows[l.grid];
+            QTRY_COMPARE(Get<QTableWidget>(l.grid)->rowCount(), rows[l.grid]);
+            check("Insert");
+            Click(l.del);
+            --rows[l.grid];
+            check(l.del);
+            QTest::keyClick(Editor(l.grid, 0, 0), Qt::Key_Delete, Qt::ControlModifier);
+            --rows[l.grid];
+            QTRY_COMPARE(Get<QTableWidget>(l.grid)->rowCount(), rows[l.grid]);
+            check("Ctrl+Delete");
+        }
     }
 
     void gridKeysAndTab() {
