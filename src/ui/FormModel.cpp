@@ -150,7 +150,7 @@ struct SampleList {
     std::vector<int> categories;
 };
 
-const SampleList& SampleOf(IdGrid g) {
+const SampleList& SampleOf(ListKind g) {
     static const SampleList samples[] = {
         {{12, 13, 14, 15}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
         {{9, 10, 11}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
@@ -173,9 +173,9 @@ const std::array<FormModel::Rule, kControlCount>& FormModel::Rules() {
         {CB_Execute_at_End, &FormModel::CB_Execute_at_EndClick},
         {CB_Execute_at_Exit, &FormModel::CB_Execute_at_ExitClick},
         {CB_Deltat, &FormModel::CB_DeltatClick},
-        {CB_VL_BC, &FormModel::CB_VL_Click<IdGrid::VL_BC>},
-        {CB_VL_Interior, &FormModel::CB_VL_Click<IdGrid::VL_Interior>},
-        {CB_VL_Zone, &FormModel::CB_VL_Click<IdGrid::VL_Zone>},
+        {CB_VL_BC, &FormModel::CB_VL_Click<ListKind::Boundary>},
+        {CB_VL_Interior, &FormModel::CB_VL_Click<ListKind::Interior>},
+        {CB_VL_Zone, &FormModel::CB_VL_Click<ListKind::Zone>},
         {CB_Basic, &FormModel::CB_BasicClick},
         {CB_Assess, &FormModel::CB_AssessClick},
         {CB_Speice, &FormModel::CB_SpeiceClick},
@@ -399,54 +399,54 @@ void FormModel::SetText(std::string_view name, std::string text) {
 
 // --- ID-list grids -----------------------------------------------------------
 
-const IdListControls& FormModel::ControlsOf(IdGrid g) { return kListControls[Index(g)]; }
+const IdListControls& FormModel::ControlsOf(ListKind g) { return kListControls[Index(g)]; }
 
-std::optional<IdGrid> FormModel::GridOf(Control grid) {
-    for (IdGrid g : kIdGrids)
+std::optional<ListKind> FormModel::GridOf(Control grid) {
+    for (ListKind g : kListKinds)
         if (ControlsOf(g).grid == grid) return g;
     return std::nullopt;
 }
 
-std::vector<IdRow>& FormModel::RowsRef(IdGrid g) {
+std::vector<IdRow>& FormModel::RowsRef(ListKind g) {
     switch (g) {
-        case IdGrid::VL_BC: return s_.VL_BC;
-        case IdGrid::VL_Interior: return s_.VL_Interior;
-        case IdGrid::VL_Zone: break;
+        case ListKind::Boundary: return s_.VL_BC;
+        case ListKind::Interior: return s_.VL_Interior;
+        case ListKind::Zone: break;
     }
     return s_.VL_Zone;
 }
 
-const std::vector<IdRow>& FormModel::Rows(IdGrid g) const { return const_cast<FormModel*>(this)->RowsRef(g); }
+const std::vector<IdRow>& FormModel::Rows(ListKind g) const { return const_cast<FormModel*>(this)->RowsRef(g); }
 
-bool FormModel::HasPickList(IdGrid g, int row) const {
+bool FormModel::HasPickList(ListKind g, int row) const {
     const auto& p = pickList_[Index(g)];
     return row >= 0 && row < static_cast<int>(p.size()) && p[row];
 }
 
-std::vector<std::string> FormModel::PickListEntries(IdGrid g) {
+std::vector<std::string> FormModel::PickListEntries(ListKind g) {
     switch (g) {
-        case IdGrid::VL_BC: return PickList(ListKind::Boundary);
-        case IdGrid::VL_Interior: return PickList(ListKind::Interior);
-        case IdGrid::VL_Zone: break;
+        case ListKind::Boundary: return PickList(ListKind::Boundary);
+        case ListKind::Interior: return PickList(ListKind::Interior);
+        case ListKind::Zone: break;
     }
     return PickList(ListKind::Zone);
 }
 
-void FormModel::SetCurrentRow(IdGrid g, int row) {
+void FormModel::SetCurrentRow(ListKind g, int row) {
     const int n = static_cast<int>(Rows(g).size());
     current_[Index(g)] = std::clamp(row, -1, n - 1);
 }
 
-void FormModel::SetCell(IdGrid g, int row, int column, std::string text) {
+void FormModel::SetCell(ListKind g, int row, int column, std::string text) {
     auto& rows = RowsRef(g);
     if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0 || column > 1)
         throw std::out_of_range("no such cell");
     (column == 0 ? rows[row].FluentId : rows[row].Category) = std::move(text);
 }
 
-void FormModel::FillPickList(IdGrid g, int row) { pickList_[Index(g)][row] = true; }
+void FormModel::FillPickList(ListKind g, int row) { pickList_[Index(g)][row] = true; }
 
-int FormModel::InsertRow(IdGrid g) {
+int FormModel::InsertRow(ListKind g) {
     auto& rows = RowsRef(g);
     const int cur = current_[Index(g)];
     if (cur >= 0 && cur < static_cast<int>(rows.size()) && rows[cur] == IdRow{}) return cur;
@@ -455,12 +455,12 @@ int FormModel::InsertRow(IdGrid g) {
     return static_cast<int>(rows.size()) - 1;
 }
 
-void FormModel::AppendRowByKey(IdGrid g) {
+void FormModel::AppendRowByKey(ListKind g) {
     RowsRef(g).push_back(IdRow{});
     pickList_[Index(g)].push_back(false);
 }
 
-void FormModel::DeleteCurrentRowByKey(IdGrid g) {
+void FormModel::DeleteCurrentRowByKey(ListKind g) {
     auto& rows = RowsRef(g);
     auto& picks = pickList_[Index(g)];
     const int cur = current_[Index(g)];
@@ -477,12 +477,12 @@ void FormModel::DeleteCurrentRowByKey(IdGrid g) {
 
 // --- buttons -----------------------------------------------------------------
 
-void FormModel::AddRowClick(IdGrid g) {
+void FormModel::AddRowClick(ListKind g) {
     InsertRow(g);
     FillPickList(g, static_cast<int>(Rows(g).size()) - 1);
 }
 
-void FormModel::DeleteRowClick(IdGrid g) {
+void FormModel::DeleteRowClick(ListKind g) {
     auto& rows = RowsRef(g);
     if (rows.size() <= 1) return;
     rows.pop_back();
@@ -490,7 +490,7 @@ void FormModel::DeleteRowClick(IdGrid g) {
     SetCurrentRow(g, current_[Index(g)]);
 }
 
-void FormModel::ClearIdList(IdGrid g) {
+void FormModel::ClearIdList(ListKind g) {
     auto& rows = RowsRef(g);
     auto& picks = pickList_[Index(g)];
     // Removing row 2 again and again leaves the same state; one erase keeps a reset linear.
@@ -503,7 +503,7 @@ void FormModel::ClearIdList(IdGrid g) {
 }
 
 void FormModel::PrepareForm() {
-    for (IdGrid g : kIdGrids) FillPickList(g, 0);
+    for (ListKind g : kListKinds) FillPickList(g, 0);
     const auto types = SourceTargetTypes();
     items_[ControlIndex(CB_Adjust_Type_Source)] = types;
     Select(CB_Adjust_Type_Source, 0);
@@ -567,7 +567,7 @@ void FormModel::ResetSettings() {
     Tick(CB_Mass);
     Untick(CB_Speice);
 
-    for (IdGrid g : kIdGrids) ClearIdList(g);
+    for (ListKind g : kListKinds) ClearIdList(g);
 
     s_.pmvScope = PmvScope::RB_Coordinate_Zone_All;
     RB_Coordinate_Zone_AllClick();
@@ -593,7 +593,7 @@ void FormModel::LoadSampleSetup() {
     Tick(CB_VL_BC);
     Tick(CB_VL_Interior);
     Tick(CB_VL_Zone);
-    for (IdGrid g : kIdGrids) {
+    for (ListKind g : kListKinds) {
         const auto labels = PickListEntries(g);
         const SampleList& sample = SampleOf(g);
         bool first = true;
@@ -618,8 +618,8 @@ void FormModel::LoadSampleSetup() {
 // --- the rules ---------------------------------------------------------------
 
 void FormModel::UntickListFlags() {
-    for (IdGrid g : kIdGrids) Untick(ControlsOf(g).flag);
-    for (IdGrid g : kIdGrids) ApplyRule(ControlsOf(g).flag);
+    for (ListKind g : kListKinds) Untick(ControlsOf(g).flag);
+    for (ListKind g : kListKinds) ApplyRule(ControlsOf(g).flag);
 }
 
 void FormModel::CB_InitClick() {
@@ -643,7 +643,7 @@ void FormModel::CB_Execute_at_ExitClick() { Enable({Label16, Edit_Execute_at_Exi
 
 void FormModel::CB_DeltatClick() { Enable({Label6, Edit_Deltat}, s_.CB_Deltat); }
 
-template <IdGrid g>
+template <ListKind g>
 void FormModel::CB_VL_Click() {
     const IdListControls& list = ControlsOf(g);
     const bool ticked = Flag(list.flag);

@@ -20,11 +20,7 @@
 
 namespace hw {
 
-enum class IdGrid { VL_BC, VL_Interior, VL_Zone };
-
-inline constexpr IdGrid kIdGrids[] = {IdGrid::VL_BC, IdGrid::VL_Interior, IdGrid::VL_Zone};
-
-// The controls of one ID list.
+// The window's controls of one ID list (the list itself: vocabulary/Lists.h).
 struct IdListControls {
     Control grid;
     Control flag;    // ticks the list's output
@@ -108,34 +104,34 @@ public:
     void SetText(std::string_view name, std::string text);
 
     // --- ID-list grids -------------------------------------------------------
-    static const IdListControls& ControlsOf(IdGrid g);
-    static std::optional<IdGrid> GridOf(Control grid);  // none: not a grid
-    static std::string_view GridName(IdGrid g) { return Name(ControlsOf(g).grid); }
-    const std::vector<IdRow>& Rows(IdGrid g) const;
-    bool HasPickList(IdGrid g, int row) const;
-    static std::vector<std::string> PickListEntries(IdGrid g);
-    int CurrentRow(IdGrid g) const { return current_[Index(g)]; }
-    void SetCurrentRow(IdGrid g, int row);
+    static const IdListControls& ControlsOf(ListKind g);
+    static std::optional<ListKind> GridOf(Control grid);  // none: not a grid
+    static std::string_view GridName(ListKind g) { return IdList(g).rowsField; }
+    const std::vector<IdRow>& Rows(ListKind g) const;
+    bool HasPickList(ListKind g, int row) const;
+    static std::vector<std::string> PickListEntries(ListKind g);
+    int CurrentRow(ListKind g) const { return current_[Index(g)]; }
+    void SetCurrentRow(ListKind g, int row);
     // column 0 is "Fluent ID", column 1 the category
-    void SetCell(IdGrid g, int row, int column, std::string text);
+    void SetCell(ListKind g, int row, int column, std::string text);
     // The grid's own keys: append an empty row (no pick list), delete the current row.
-    void AppendRowByKey(IdGrid g);
-    void DeleteCurrentRowByKey(IdGrid g);
+    void AppendRowByKey(ListKind g);
+    void DeleteCurrentRowByKey(ListKind g);
 
     // --- buttons -------------------------------------------------------------
-    void AddRowClick(IdGrid g);     // Btn_VL_BC_Add and its twins
-    void DeleteRowClick(IdGrid g);  // Btn_VL_BC_Del and its twins
+    void AddRowClick(ListKind g);     // Btn_VL_BC_Add and its twins
+    void DeleteRowClick(ListKind g);  // Btn_VL_BC_Del and its twins
     void ResetSettings();           // Btn_Init
     void LoadSampleSetup();         // Btn_Import (the button stays disabled)
-    void ClearIdList(IdGrid g);
+    void ClearIdList(ListKind g);
 
 private:
     using Rule = void (FormModel::*)();
     // The rule of each control that has one, by control.
     static const std::array<Rule, kControlCount>& Rules();
 
-    static int Index(IdGrid g) { return static_cast<int>(g); }
-    std::vector<IdRow>& RowsRef(IdGrid g);
+    static int Index(ListKind g) { return static_cast<int>(g); }
+    std::vector<IdRow>& RowsRef(ListKind g);
     void Enable(std::span<const Control> controls, bool on);
     void Enable(std::initializer_list<Control> controls, bool on) { Enable({controls.begin(), controls.size()}, on); }
     void Tick(Control c) { SetFlag(c, true); }
@@ -146,8 +142,8 @@ private:
     void Select(Control c, int index);  // no rule
     // The grid's insert rule: no row when the current row is an existing empty
     // row; otherwise an empty row after the last. Returns the row to fill.
-    int InsertRow(IdGrid g);
-    void FillPickList(IdGrid g, int row);
+    int InsertRow(ListKind g);
+    void FillPickList(ListKind g, int row);
 
     // The rules, named after their control and event.
     void CB_InitClick();
@@ -155,7 +151,7 @@ private:
     void CB_Execute_at_EndClick();
     void CB_Execute_at_ExitClick();
     void CB_DeltatClick();
-    template <IdGrid g>
+    template <ListKind g>
     void CB_VL_Click();
     void CB_BasicClick();
     void CB_AssessClick();

@@ -102,7 +102,7 @@ private:
 // the screen.
 class IdGridDelegate : public QStyledItemDelegate {
 public:
-    IdGridDelegate(const FormModel& model, IdGrid grid, std::function<void(int)> gridKey, QObject* parent)
+    IdGridDelegate(const FormModel& model, ListKind grid, std::function<void(int)> gridKey, QObject* parent)
         : QStyledItemDelegate(parent), model_(model), grid_(grid), gridKey_(std::move(gridKey)) {}
 
     bool HasDropDown(const QModelIndex& index) const {
@@ -190,7 +190,7 @@ protected:
 
 private:
     const FormModel& model_;
-    IdGrid grid_;
+    ListKind grid_;
     std::function<void(int)> gridKey_;
 };
 
@@ -369,7 +369,7 @@ void MainWindow::BuildControls() {
                 break;
             }
             case ControlKind::Grid: {
-                const IdGrid g = FormModel::GridOf(c.id).value();
+                const ListKind g = FormModel::GridOf(c.id).value();
                 auto* delegate = new IdGridDelegate(
                     model_, g,
                     [this, g](int key) {
@@ -413,7 +413,7 @@ void MainWindow::BuildControls() {
     Widget(Control::RB_MAA_2)->setToolTip(QStringLiteral("\u0393 = \u03BC_eff / 1.0"));
 }
 
-QTableWidget* MainWindow::Grid(IdGrid g) const { return Widget<QTableWidget>(FormModel::ControlsOf(g).grid); }
+QTableWidget* MainWindow::Grid(ListKind g) const { return Widget<QTableWidget>(FormModel::ControlsOf(g).grid); }
 
 void MainWindow::Connect() {
     for (Control c : FormModel::FlagControls()) {
@@ -440,7 +440,7 @@ void MainWindow::Connect() {
             model_.SetText(c, S(text));
         });
     }
-    for (IdGrid g : kIdGrids) {
+    for (ListKind g : kListKinds) {
         QTableWidget* grid = Grid(g);
         connect(grid, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* item) {
             if (syncing_) return;
@@ -522,11 +522,11 @@ void MainWindow::Sync() {
         const QString text = Q(model_.Text(c));
         if (edit->text() != text) edit->setText(text);
     }
-    for (IdGrid g : kIdGrids) SyncGrid(g);
+    for (ListKind g : kListKinds) SyncGrid(g);
     syncing_ = false;
 }
 
-void MainWindow::SyncGrid(IdGrid g) {
+void MainWindow::SyncGrid(ListKind g) {
     auto* grid = static_cast<IdGridView*>(Grid(g));
     const auto& rows = model_.Rows(g);
     const int n = static_cast<int>(rows.size());

@@ -53,12 +53,12 @@ private:
     void BuildControls();
     void Connect();
     void Sync();
-    void SyncGrid(IdGrid g);
+    void SyncGrid(ListKind g);
     template <class W = QWidget>
     W* Widget(Control c) const {
         return static_cast<W*>(controls_[ControlIndex(c)]);
     }
-    QTableWidget* Grid(IdGrid g) const;
+    QTableWidget* Grid(ListKind g) const;
     void Btn_GenerateClick();
 
     FormModel model_;

@@ -22,7 +22,7 @@
 namespace {
 
 using hw::FormModel;
-using hw::IdGrid;
+using hw::ListKind;
 using hw::IdRow;
 
 const std::vector<std::string> kSampleBoundaryLabels = {"面质量流量(kg/s)", "面体积流量(m^3/s)", "面平均密度(kg/m^3)", "面最大密度(kg/m^3)", "面最小密度(kg/m^3)", "面平均静压(Pa)", "面最高静压(Pa)", "面最低静压(Pa)", "面平均x速度(m/s)", "面平均y速度(m/s)", "面平均z速度(m/s)", "面平均温度(K)", "面最高温度(K)", "面最低温度(K)", "面平均焓(J/kg)", "面平均湍流运动能(m^2/s^2)", "面平均湍流运动能的分散速率(m^2/s^3)", "面平均空气龄(s)", "面最大空气龄(s)", "面最小空气龄(s)"};
@@ -171,7 +171,7 @@ TEST(FormControls, SettingsFieldsAndControlsAgree) {
 TEST(FormControls, EachListsControlsShareItsGroup) {
     const FormModel m = Prepared();
     std::set<hw::Control> seen;
-    for (IdGrid g : hw::kIdGrids) {
+    for (ListKind g : hw::kListKinds) {
         const hw::IdListControls& list = FormModel::ControlsOf(g);
         EXPECT_EQ(FormModel::GridOf(list.grid), g);
         const std::string group = GroupOf(hw::Name(list.grid));
@@ -285,13 +285,13 @@ TEST(FormStartup, ExactlyTheSwitchedGroupsAndImportAreDisabled) {
 
 TEST(FormStartup, EachGridHoldsOneEmptyRowWithItsPickList) {
     const FormModel m = Prepared();
-    for (IdGrid g : hw::kIdGrids) {
+    for (ListKind g : hw::kListKinds) {
         EXPECT_EQ(m.Rows(g), std::vector<IdRow>{IdRow{}}) << FormModel::GridName(g);
         EXPECT_TRUE(m.HasPickList(g, 0));
     }
-    EXPECT_EQ(FormModel::PickListEntries(IdGrid::VL_BC).size(), 25u);
-    EXPECT_EQ(FormModel::PickListEntries(IdGrid::VL_Interior).size(), 11u);
-    EXPECT_EQ(FormModel::PickListEntries(IdGrid::VL_Zone).size(), 12u);
+    EXPECT_EQ(FormModel::PickListEntries(ListKind::Boundary).size(), 25u);
+    EXPECT_EQ(FormModel::PickListEntries(ListKind::Interior).size(), 11u);
+    EXPECT_EQ(FormModel::PickListEntries(ListKind::Zone).size(), 12u);
 }
 
 TEST(FormStartup, BeforePrepareOnlyImportIsDisabled) {
@@ -588,7 +588,7 @@ void CheckInvariant(const FormModel& m, const Where& where) {
     }
     ASSERT_FALSE(s.CB_BP_Define_ID && (s.CB_BP_Define_Value || s.CB_BP_Face_Position || s.CB_BP_Weighted))
         << where;
-    for (IdGrid g : hw::kIdGrids) ASSERT_GE(m.Rows(g).size(), 1u) << where;
+    for (ListKind g : hw::kListKinds) ASSERT_GE(m.Rows(g).size(), 1u) << where;
 }
 
 // One random user action on an enabled control. Mode buttons only when allowed.
@@ -601,7 +601,7 @@ std::string RandomClick(FormModel& m, std::mt19937& rng, bool modeButtons) {
         if (m.IsEnabled(r) && (modeButtons || !mode)) choices.push_back("radio " + r);
     }
     if (m.IsEnabled("CB_Coordinate_Type_Source")) choices.push_back("select");
-    for (IdGrid g : hw::kIdGrids)
+    for (ListKind g : hw::kListKinds)
         if (m.IsEnabled(FormModel::GridName(g))) choices.push_back("rows " + std::string(FormModel::GridName(g)));
     choices.push_back("reset");
     const std::string pick = choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(rng)];
@@ -613,8 +613,8 @@ std::string RandomClick(FormModel& m, std::mt19937& rng, bool modeButtons) {
     } else if (pick == "select") {
         m.UserSelect("CB_Coordinate_Type_Source", std::uniform_int_distribution<int>(0, 3)(rng));
     } else if (pick.starts_with("rows ")) {
-        const IdGrid g = pick == "rows VL_BC" ? IdGrid::VL_BC : pick == "rows VL_Interior" ? IdGrid::VL_Interior
-                                                                                            : IdGrid::VL_Zone;
+        const ListKind g = pick == "rows VL_BC" ? ListKind::Boundary : pick == "rows VL_Interior" ? ListKind::Interior
+                                                                                            : ListKind::Zone;
         switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
             case 0: m.AddRowClick(g); break;
             case 1: m.DeleteRowClick(g); break;
@@ -663,66 +663,66 @@ TEST(FormInvariantMixed, HoldsWhenTheModeChangesToo) {
 
 TEST(FormRows, AddOnAnEmptyCurrentRowAddsNothing) {
     FormModel m = Prepared();
-    m.AddRowClick(IdGrid::VL_Zone);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone).size(), 1u);
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_Zone, 0));
+    m.AddRowClick(ListKind::Zone);
+    EXPECT_EQ(m.Rows(ListKind::Zone).size(), 1u);
+    EXPECT_TRUE(m.HasPickList(ListKind::Zone, 0));
 }
 
 TEST(FormRows, AddOnAFilledRowAppendsOneRowWithAPickList) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_BC, 0, 0, "12");
-    m.AddRowClick(IdGrid::VL_BC);
-    ASSERT_EQ(m.Rows(IdGrid::VL_BC).size(), 2u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC)[1], IdRow{});
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_BC, 1));
+    m.SetCell(ListKind::Boundary, 0, 0, "12");
+    m.AddRowClick(ListKind::Boundary);
+    ASSERT_EQ(m.Rows(ListKind::Boundary).size(), 2u);
+    EXPECT_EQ(m.Rows(ListKind::Boundary)[1], IdRow{});
+    EXPECT_TRUE(m.HasPickList(ListKind::Boundary, 1));
     // the current row is still the filled first row: one more row
-    m.AddRowClick(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 3u);
+    m.AddRowClick(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 3u);
     // on the empty last row: nothing
-    m.SetCurrentRow(IdGrid::VL_BC, 2);
-    m.AddRowClick(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 3u);
+    m.SetCurrentRow(ListKind::Boundary, 2);
+    m.AddRowClick(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 3u);
 }
 
 TEST(FormRows, AddOnAnEmptyRowGivesTheLastRowItsPickList) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_Interior, 0, 1, "x");
-    m.AppendRowByKey(IdGrid::VL_Interior);  // the grid's own key: no pick list
-    m.AppendRowByKey(IdGrid::VL_Interior);
-    EXPECT_FALSE(m.HasPickList(IdGrid::VL_Interior, 2));
-    m.SetCurrentRow(IdGrid::VL_Interior, 1);
-    m.AddRowClick(IdGrid::VL_Interior);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior).size(), 3u);
-    EXPECT_FALSE(m.HasPickList(IdGrid::VL_Interior, 1));
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_Interior, 2));
+    m.SetCell(ListKind::Interior, 0, 1, "x");
+    m.AppendRowByKey(ListKind::Interior);  // the grid's own key: no pick list
+    m.AppendRowByKey(ListKind::Interior);
+    EXPECT_FALSE(m.HasPickList(ListKind::Interior, 2));
+    m.SetCurrentRow(ListKind::Interior, 1);
+    m.AddRowClick(ListKind::Interior);
+    EXPECT_EQ(m.Rows(ListKind::Interior).size(), 3u);
+    EXPECT_FALSE(m.HasPickList(ListKind::Interior, 1));
+    EXPECT_TRUE(m.HasPickList(ListKind::Interior, 2));
 }
 
 TEST(FormRows, DeleteRemovesTheLastRowButNeverTheOnlyOne) {
     FormModel m = Prepared();
     for (auto id : {"A", "B", "C"}) {
-        m.SetCell(IdGrid::VL_Zone, static_cast<int>(m.Rows(IdGrid::VL_Zone).size()) - 1, 0, id);
-        if (std::string(id) != "C") m.AppendRowByKey(IdGrid::VL_Zone);
+        m.SetCell(ListKind::Zone, static_cast<int>(m.Rows(ListKind::Zone).size()) - 1, 0, id);
+        if (std::string(id) != "C") m.AppendRowByKey(ListKind::Zone);
     }
-    m.SetCurrentRow(IdGrid::VL_Zone, 2);
-    m.DeleteRowClick(IdGrid::VL_Zone);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), (std::vector<IdRow>{{"A", ""}, {"B", ""}}));
-    EXPECT_EQ(m.CurrentRow(IdGrid::VL_Zone), 1);
-    m.DeleteRowClick(IdGrid::VL_Zone);
-    m.DeleteRowClick(IdGrid::VL_Zone);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), (std::vector<IdRow>{{"A", ""}}));
+    m.SetCurrentRow(ListKind::Zone, 2);
+    m.DeleteRowClick(ListKind::Zone);
+    EXPECT_EQ(m.Rows(ListKind::Zone), (std::vector<IdRow>{{"A", ""}, {"B", ""}}));
+    EXPECT_EQ(m.CurrentRow(ListKind::Zone), 1);
+    m.DeleteRowClick(ListKind::Zone);
+    m.DeleteRowClick(ListKind::Zone);
+    EXPECT_EQ(m.Rows(ListKind::Zone), (std::vector<IdRow>{{"A", ""}}));
 }
 
 TEST(FormRows, DeleteKeyRemovesTheCurrentRowAndEmptiesTheOnlyRow) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_BC, 0, 0, "1");
-    m.AppendRowByKey(IdGrid::VL_BC);
-    m.SetCell(IdGrid::VL_BC, 1, 0, "2");
-    m.SetCurrentRow(IdGrid::VL_BC, 0);
-    m.DeleteCurrentRowByKey(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC), (std::vector<IdRow>{{"2", ""}}));
-    EXPECT_FALSE(m.HasPickList(IdGrid::VL_BC, 0));  // the row that had it is gone
-    m.DeleteCurrentRowByKey(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC), std::vector<IdRow>{IdRow{}});
+    m.SetCell(ListKind::Boundary, 0, 0, "1");
+    m.AppendRowByKey(ListKind::Boundary);
+    m.SetCell(ListKind::Boundary, 1, 0, "2");
+    m.SetCurrentRow(ListKind::Boundary, 0);
+    m.DeleteCurrentRowByKey(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary), (std::vector<IdRow>{{"2", ""}}));
+    EXPECT_FALSE(m.HasPickList(ListKind::Boundary, 0));  // the row that had it is gone
+    m.DeleteCurrentRowByKey(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary), std::vector<IdRow>{IdRow{}});
 }
 
 // ---------------------------------------------------------------------------
@@ -744,9 +744,9 @@ TEST(FormReset, EndsInTheFixedState) {
     m.UserSelect("CB_Coordinate_Type_Source", 1);
     m.UserSelect("CB_Adjust_Type_Target", 5);
     for (const auto& t : FormModel::TextNames()) m.SetText(t, "9");
-    for (int i = 0; i < 4; ++i) m.AppendRowByKey(IdGrid::VL_BC);
-    m.SetCell(IdGrid::VL_BC, 0, 0, "5");
-    m.SetCell(IdGrid::VL_Zone, 0, 1, "x");
+    for (int i = 0; i < 4; ++i) m.AppendRowByKey(ListKind::Boundary);
+    m.SetCell(ListKind::Boundary, 0, 0, "5");
+    m.SetCell(ListKind::Zone, 0, 1, "x");
 
     m.ResetSettings();
     const auto& s = m.settings();
@@ -771,7 +771,7 @@ TEST(FormReset, EndsInTheFixedState) {
         EXPECT_TRUE(m.IsChosen(r)) << r;
     EXPECT_EQ(s.CB_Coordinate_Type_Source, (hw::Selection{2, kCoordinateTypes[2]}));
     EXPECT_EQ(s.CB_Adjust_Type_Target.index, 0);
-    for (IdGrid g : hw::kIdGrids) {
+    for (ListKind g : hw::kListKinds) {
         EXPECT_EQ(m.Rows(g), std::vector<IdRow>{IdRow{}});
         EXPECT_TRUE(m.HasPickList(g, 0));
     }
@@ -786,26 +786,26 @@ TEST(FormReset, EndsInTheFixedState) {
 TEST(FormReset, FiveRowsBecomeOneEmptyRowWithItsPickList) {
     FormModel m = Prepared();
     m.SetFlag("CB_VL_Zone", true);
-    m.SetCell(IdGrid::VL_Zone, 0, 0, "1");
+    m.SetCell(ListKind::Zone, 0, 0, "1");
     for (int i = 2; i <= 5; ++i) {
-        m.AddRowClick(IdGrid::VL_Zone);
-        m.SetCell(IdGrid::VL_Zone, i - 1, 0, std::to_string(i));
-        m.SetCell(IdGrid::VL_Zone, i - 1, 1, kSampleZoneLabels[0]);
+        m.AddRowClick(ListKind::Zone);
+        m.SetCell(ListKind::Zone, i - 1, 0, std::to_string(i));
+        m.SetCell(ListKind::Zone, i - 1, 1, kSampleZoneLabels[0]);
     }
-    ASSERT_EQ(m.Rows(IdGrid::VL_Zone).size(), 5u);
-    m.SetCurrentRow(IdGrid::VL_Zone, 4);
+    ASSERT_EQ(m.Rows(ListKind::Zone).size(), 5u);
+    m.SetCurrentRow(ListKind::Zone, 4);
     m.ResetSettings();
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), std::vector<IdRow>{IdRow{}});
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_Zone, 0));
-    EXPECT_EQ(m.CurrentRow(IdGrid::VL_Zone), 0);
+    EXPECT_EQ(m.Rows(ListKind::Zone), std::vector<IdRow>{IdRow{}});
+    EXPECT_TRUE(m.HasPickList(ListKind::Zone, 0));
+    EXPECT_EQ(m.CurrentRow(ListKind::Zone), 0);
 }
 
 TEST(FormReset, OneFilledRowIsEmptied) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_Interior, 0, 0, "3");
-    m.SetCell(IdGrid::VL_Interior, 0, 1, "abc");
-    m.ClearIdList(IdGrid::VL_Interior);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior), std::vector<IdRow>{IdRow{}});
+    m.SetCell(ListKind::Interior, 0, 0, "3");
+    m.SetCell(ListKind::Interior, 0, 1, "abc");
+    m.ClearIdList(ListKind::Interior);
+    EXPECT_EQ(m.Rows(ListKind::Interior), std::vector<IdRow>{IdRow{}});
 }
 
 TEST(FormReset, SteadyModeEndsSteadyUnsteady) {
@@ -840,16 +840,16 @@ std::vector<IdRow> SampleRows(const std::vector<std::string>& ids, const std::ve
 TEST(FormSample, FromStartUpFillsTheThreeListsAndTicksTheHooks) {
     FormModel m = Prepared();
     m.LoadSampleSetup();
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC), SampleRows({"12", "13", "14", "15"}, kSampleBoundaryLabels));
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior), SampleRows({"9", "10", "11"}, kSampleInteriorLabels));
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), SampleRows({"2", "3", "4", "5"}, kSampleZoneLabels));
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 80u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior).size(), 33u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone).size(), 48u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC)[4], (IdRow{"12", kSampleBoundaryLabels[1]}));
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).back(), (IdRow{"15", kSampleBoundaryLabels.back()}));
+    EXPECT_EQ(m.Rows(ListKind::Boundary), SampleRows({"12", "13", "14", "15"}, kSampleBoundaryLabels));
+    EXPECT_EQ(m.Rows(ListKind::Interior), SampleRows({"9", "10", "11"}, kSampleInteriorLabels));
+    EXPECT_EQ(m.Rows(ListKind::Zone), SampleRows({"2", "3", "4", "5"}, kSampleZoneLabels));
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 80u);
+    EXPECT_EQ(m.Rows(ListKind::Interior).size(), 33u);
+    EXPECT_EQ(m.Rows(ListKind::Zone).size(), 48u);
+    EXPECT_EQ(m.Rows(ListKind::Boundary)[4], (IdRow{"12", kSampleBoundaryLabels[1]}));
+    EXPECT_EQ(m.Rows(ListKind::Boundary).back(), (IdRow{"15", kSampleBoundaryLabels.back()}));
     // the first sample row took the place of the start-up row, which keeps its pick list
-    for (IdGrid g : hw::kIdGrids) {
+    for (ListKind g : hw::kListKinds) {
         EXPECT_TRUE(m.HasPickList(g, 0));
         EXPECT_FALSE(m.HasPickList(g, 1));
     }
@@ -873,12 +873,12 @@ TEST(FormSample, SteadyModeTicksDemandOnly) {
 
 TEST(FormSample, AFilledCurrentRowKeepsItsPlace) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_Interior, 0, 0, "99");
+    m.SetCell(ListKind::Interior, 0, 0, "99");
     m.LoadSampleSetup();
-    ASSERT_EQ(m.Rows(IdGrid::VL_Interior).size(), 34u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior)[0], (IdRow{"99", ""}));
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior)[1], (IdRow{"9", kSampleInteriorLabels[0]}));
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 80u);
+    ASSERT_EQ(m.Rows(ListKind::Interior).size(), 34u);
+    EXPECT_EQ(m.Rows(ListKind::Interior)[0], (IdRow{"99", ""}));
+    EXPECT_EQ(m.Rows(ListKind::Interior)[1], (IdRow{"9", kSampleInteriorLabels[0]}));
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 80u);
 }
 
 }  // namespace

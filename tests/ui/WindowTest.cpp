@@ -335,7 +335,7 @@ private slots:
         Click("Btn_VL_BC_Add");  // the current row is empty: nothing
         QCOMPARE(grid->rowCount(), 1);
         Type(Editor("VL_BC", 0, 0), "12");
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_BC)[0].FluentId, std::string("12"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[0].FluentId, std::string("12"));
         Click("Btn_VL_BC_Add");
         QCOMPARE(grid->rowCount(), 2);
         auto* combo = qobject_cast<QComboBox*>(Editor("VL_BC", 1, 1));
@@ -343,9 +343,9 @@ private slots:
         QCOMPARE(combo->count(), 25);
         // a typed category is kept although the list does not offer it
         Type(combo, "x1");
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_BC)[1].Category, std::string("x1"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[1].Category, std::string("x1"));
         combo->setCurrentIndex(2);
-        QCOMPARE(QString::fromStdString(window->model().Rows(hw::IdGrid::VL_BC)[1].Category), combo->itemText(2));
+        QCOMPARE(QString::fromStdString(window->model().Rows(hw::ListKind::Boundary)[1].Category), combo->itemText(2));
         Click("Btn_VL_BC_Del");
         QCOMPARE(grid->rowCount(), 1);
         Click("Btn_VL_BC_Del");
@@ -357,12 +357,12 @@ private slots:
     void eachListActsOnItsOwnGrid() {
         struct List {
             const char *grid, *box, *add, *del;
-            hw::IdGrid id;
+            hw::ListKind id;
         };
         const List lists[] = {
-            {"VL_BC", "CB_VL_BC", "Btn_VL_BC_Add", "Btn_VL_BC_Del", hw::IdGrid::VL_BC},
-            {"VL_Interior", "CB_VL_Interior", "Btn_VL_Interior_Add", "Btn_VL_Interior_Del", hw::IdGrid::VL_Interior},
-            {"VL_Zone", "CB_VL_Zone", "Btn_VL_Zone_Add", "Btn_VL_Zone_Del", hw::IdGrid::VL_Zone},
+            {"VL_BC", "CB_VL_BC", "Btn_VL_BC_Add", "Btn_VL_BC_Del", hw::ListKind::Boundary},
+            {"VL_Interior", "CB_VL_Interior", "Btn_VL_Interior_Add", "Btn_VL_Interior_Del", hw::ListKind::Interior},
+            {"VL_Zone", "CB_VL_Zone", "Btn_VL_Zone_Add", "Btn_VL_Zone_Del", hw::ListKind::Zone},
         };
         std::map<std::string, int> rows;
         auto check = [&](const char* step) {
@@ -429,7 +429,7 @@ private slots:
         // the row that moved up brought no pick list: its category editor is a plain edit
         QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         QVERIFY(qobject_cast<QLineEdit*>(Editor("VL_Interior", 0, 1)));
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_Interior)[0].FluentId, std::string("7"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Interior)[0].FluentId, std::string("7"));
     }
 
     // The grid is always editing its current cell: the keyboard focus and the
@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 0));
         grid->setFocus();
         QTest::keyClicks(grid, "42");
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_BC)[0].FluentId, std::string("42"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[0].FluentId, std::string("42"));
         QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 0));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Insert);
@@ -508,7 +508,7 @@ private slots:
         QVERIFY(oneEditor());
         QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         Type(Editor("VL_BC", rows - 1, 1), "q");
-        QVERIFY(QString::fromStdString(window->model().Rows(hw::IdGrid::VL_BC)[rows - 1].Category).contains(u'q'));
+        QVERIFY(QString::fromStdString(window->model().Rows(hw::ListKind::Boundary)[rows - 1].Category).contains(u'q'));
         Click("Btn_VL_BC_Add");
         QCOMPARE(grid->rowCount(), rows + 1);
         QCOMPARE(widgets(), before);
