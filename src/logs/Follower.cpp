@@ -65,15 +65,16 @@ LogFollower::Step LogFollower::poll() {
             const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
             if (got == 0) break;
             chunk.resize(got);
-            parser_.feed(chunk);
+            // Counted as read before the parser sees them: bytes it refuses
+            // are not read again unless the file starts anew.
             if (head_.size() < kCheck) head_ += chunk.substr(0, static_cast<size_t>(kCheck) - head_.size());
             before_ = (before_ + chunk).substr(before_.size() + got > kCheck ? before_.size() + got - kCheck : 0);
             offset_ += got;
             step.bytesRead += got;
+            parser_.feed(chunk);
         }
         parser_.settle();
     } catch (const LogError& e) {
-        // Kept (and the offset, so that only a changed file is read again).
         error_ = e.what();
         step.error = error_;
     }

@@ -27,9 +27,10 @@ const char* KindName(LogKind k);
 class Records {
 public:
     size_t size() const { return recordEnd_.size(); }
-    size_t fieldCount(size_t record) const { return recordEnd_[record] - first(record); }
-    std::string_view text(size_t record, size_t field) const;  // "" past the record's fields
-    double value(size_t record, size_t field) const;           // NaN past the record's fields
+    size_t fieldCount(size_t record) const { return record < size() ? recordEnd_[record] - first(record) : 0; }
+    // "" and NaN past the records or the record's fields
+    std::string_view text(size_t record, size_t field) const;
+    double value(size_t record, size_t field) const;
     std::vector<std::string> fields(size_t record) const;
 
 private:
