@@ -88,8 +88,9 @@ std::string DecodeToUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(body.data());
     const size_t width = e == Encoding::Utf32 ? 4 : 2;
     if (body.size() % width) throw LogError("the file ends inside a character");
-    std::string out;
-    out.reserve(body.size() / width * 3 / 2);
+    // Each unit gives at most 3 bytes of UTF-8 (4 for a surrogate pair).
+    std::string out(body.size() / width * 3 + 4, '\0');
+    char* o = out.data();
     for (size_t i = 0; i < body.size(); i += width) {
         uint32_t c;
         if (width == 4) {
@@ -104,13 +105,26 @@ std::string DecodeToUtf8(std::string_view bytes) {
                 }
             }
         }
-        if (c < 0x80 && c != 0) {
-            out += static_cast<char>(c);
+        if (c - 1 < 0x7F) {
+            *o++ = static_cast<char>(c);
             continue;
         }
         if (!Scalar(c)) throw LogError("byte " + std::to_string(i + 2) + " holds U+" + Hex(c) + ", not a character");
-        AppendUtf8(out, c);
+        if (c < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *o++ = static_cast<char>(0xE0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xF0 | (c >> 18));
+            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 

@@ -1,8 +1,11 @@
 #include "logs/LogParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -16,9 +19,47 @@ constexpr std::string_view kClockLabel = "记录时刻";
 constexpr std::string_view kStars = "******";
 constexpr size_t kMaxProblems = 20;
 
+// The %g texts of the logs: up to 15 digits and a power of ten up to 22 are
+// exact doubles, so one multiplication or division rounds correctly.
+bool ShortDecimal(std::string_view s, double& v) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    uint64_t m = 0;
+    int digits = 0, exponent = 0;
+    bool any = false;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p, any = true)
+        if (m || *p != '0') m = m * 10 + static_cast<unsigned>(*p - '0'), ++digits;
+    if (p < end && *p == '.') {
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p, any = true) {
+            if (m || *p != '0') m = m * 10 + static_cast<unsigned>(*p - '0'), ++digits;
+            --exponent;
+        }
+    }
+    if (!any || digits > 15) return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool down = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        int e = 0, n = 0;
+        for (; p < end && *p >= '0' && *p <= '9' && n < 4; ++p, ++n) e = e * 10 + (*p - '0');
+        if (n == 0) return false;
+        exponent += down ? -e : e;
+    }
+    if (p != end || exponent < -22 || exponent > 22) return false;
+    const double d = static_cast<double>(m);
+    v = exponent < 0 ? d / kPow10[-exponent] : d * kPow10[exponent];
+    if (negative) v = -v;
+    return true;
+}
+
 double Number(std::string_view s) {
     if (s.empty()) return kNaN;
     double v;
+    if (ShortDecimal(s, v)) return v;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     // out of range still names a number: keep what the text says
     if (end != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) return kNaN;
@@ -158,18 +199,46 @@ void LogParser::consumeBytes(const unsigned char* p, size_t n) {
     for (size_t i = whole; i < n; ++i) carry_[carried_++] = p[i];
 }
 
+char* Records::room(size_t n) {
+    if (text_.size() - used_ < n) {
+        const size_t need = used_ + n + 4096;
+        // within what reserve() took, without moving the text
+        text_.resize(need <= text_.capacity() ? std::max(need, std::min(text_.capacity(), text_.size() * 2))
+                                              : std::max(need, text_.size() * 2));
+    }
+    return text_.data() + used_;
+}
+
+void LogParser::reserve(uint64_t fileBytes) {
+    // Mostly ASCII in two-byte units: half as many bytes of text, a field
+    // every ten characters or more. Untouched room costs no memory.
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(fileBytes, SIZE_MAX / 2));
+    records_.text_.reserve(n / 2 + 4096);
+    records_.fieldEnd_.reserve(n / 16);
+    records_.values_.reserve(n / 16);
+}
+
 template <int Width>
 void LogParser::consume(const unsigned char* p, size_t n) {
-    std::string& text = records_.text_;
+    // Each unit gives at most 3 bytes of UTF-8 (4 for a surrogate pair).
+    char* const base = records_.room(n / Width * 3 + 4) - records_.used_;
+    char* out = base + records_.used_;
     for (size_t i = 0; i < n; i += Width) {
         uint32_t c;
         if constexpr (Width == 4) {
             c = p[i] | p[i + 1] << 8 | p[i + 2] << 16 | static_cast<uint32_t>(p[i + 3]) << 24;
         } else {
             c = p[i] | p[i + 1] << 8;
+        }
+        // the common case: a printable ASCII character of a field
+        if (c - 0x20 < 0x60 && !settled_ && !highSurrogate_) {
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        if constexpr (Width == 2) {
             if (highSurrogate_) {
                 if (c < 0xDC00 || c > 0xDFFF)
-                    fail("not a logging file of the generated code: record " + std::to_string(recordNumber_ + 1) +
+                    fail("not a logging file of the generated code: record " + std::to_string(records_.size() + 1) +
                          " holds half of a UTF-16 surrogate pair");
                 c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
                 highSurrogate_ = 0;
@@ -178,14 +247,11 @@ void LogParser::consume(const unsigned char* p, size_t n) {
                 continue;
             }
         }
-        // the common case: a printable ASCII character of a field
-        if (c >= 0x20 && c < 0x80 && !settled_) {
-            afterCr_ = false;
-            text += static_cast<char>(c);
-            continue;
-        }
+        records_.used_ = static_cast<size_t>(out - base);
         unit(c);
+        out = base + records_.used_;
     }
+    records_.used_ = static_cast<size_t>(out - base);
 }
 
 void LogParser::unit(uint32_t c) {
@@ -193,35 +259,43 @@ void LogParser::unit(uint32_t c) {
         settled_ = false;
         if (c != '\r' && c != '\n') reopen();
     }
+    // CR begins a record; CR LF and LF of files saved elsewhere end one, and
+    // the empty records between them are skipped.
     switch (c) {
-        case '\t':
-            afterCr_ = false;
-            endField();
-            return;
+        case '\t': endField(); return;
         case '\r':
-            endRecord();
-            afterCr_ = true;
-            return;
-        case '\n':
-            if (!afterCr_) endRecord();
-            afterCr_ = false;
-            return;
+        case '\n': endRecord(); return;
         default: break;
     }
-    afterCr_ = false;
     if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-        fail("not a logging file of the generated code: record " + std::to_string(recordNumber_ + 1) + " holds " +
+        fail("not a logging file of the generated code: record " + std::to_string(records_.size() + 1) + " holds " +
              hex + ", which is not a character");
     }
-    AppendUtf8(records_.text_, c);
+    char* out = records_.text_.data() + records_.used_;
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    records_.used_ = static_cast<size_t>(out - records_.text_.data());
 }
 
 void LogParser::endField() {
     const size_t begin = records_.fieldBegin(records_.fieldEnd_.size());
-    records_.fieldEnd_.push_back(records_.text_.size());
-    records_.values_.push_back(Number(std::string_view(records_.text_).substr(begin)));
+    records_.fieldEnd_.push_back(records_.used_);
+    records_.values_.push_back(Number(std::string_view(records_.text_).substr(begin, records_.used_ - begin)));
 }
 
 size_t LogParser::pendingFields() const {
@@ -229,11 +303,11 @@ size_t LogParser::pendingFields() const {
 }
 
 std::string_view LogParser::pendingText() const {
-    return std::string_view(records_.text_).substr(records_.fieldBegin(records_.fieldEnd_.size()));
+    const size_t begin = records_.fieldBegin(records_.fieldEnd_.size());
+    return std::string_view(records_.text_).substr(begin, records_.used_ - begin);
 }
 
 void LogParser::endRecord() {
-    ++recordNumber_;
     if (pendingFields() == 0 && pendingText().empty()) return;  // an empty record
     endField();
     commit();
@@ -302,7 +376,7 @@ bool LogParser::tailWhole(bool atEnd) const {
     const std::string_view last = pendingText();
     if (n == 0 && last.empty()) return false;
     const bool header = records_.size() == 0;
-    const LogKind kind = header ? KindOf(n ? records_.text_.substr(0, records_.fieldEnd_[0]) : std::string(last)) : kind_;
+    const LogKind kind = header ? KindOf(n ? std::string_view(records_.text_).substr(0, records_.fieldEnd_[0]) : last) : kind_;
     if (kind == LogKind::TimeSeries) {
         if (header) return atEnd || (n >= 2 && (last.empty() || last == kClockLabel));
         const size_t columns = records_.fieldCount(0);
@@ -360,6 +434,9 @@ LogParser ParseLogFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LogError(path + ": cannot be opened");
     LogParser parser;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) parser.reserve(size);
     std::string buffer(1 << 20, '\0');
     try {
         while (in) {

@@ -37,7 +37,10 @@ private:
     friend class LogParser;
     size_t first(size_t record) const { return record ? recordEnd_[record - 1] : 0; }
     size_t fieldBegin(size_t field) const { return field ? fieldEnd_[field - 1] : 0; }
-    std::string text_;
+    // Room for at least n more bytes at used_; returns where they go.
+    char* room(size_t n);
+    std::string text_;                // the text is text_[0, used_); the rest is room
+    size_t used_ = 0;
     std::vector<size_t> fieldEnd_;    // end of each field in text_
     std::vector<double> values_;      // per field
     std::vector<size_t> recordEnd_;   // end of each record in fieldEnd_
@@ -100,6 +103,8 @@ public:
     // record counted so that goes on after all is taken back. For a follower.
     void settle();
     void reset() { *this = LogParser(); }
+    // Room for a file of about this many bytes, taken before it is read.
+    void reserve(uint64_t fileBytes);
 
     Encoding encoding() const { return encoding_; }
     LogKind kind() const { return kind_; }
@@ -136,9 +141,7 @@ private:
     unsigned char carry_[4];   // a unit split between two feeds
     int carried_ = 0;
     uint32_t highSurrogate_ = 0;
-    bool afterCr_ = false;
     bool settled_ = false;     // the last record was counted by its shape
-    size_t recordNumber_ = 0;  // records ended so far, empty ones too (for messages)
     Records records_;
     Report report_;
     std::vector<std::string> problems_;
