@@ -28,6 +28,13 @@ const char* kUsage =
     "exit status: 0 read (and written), 2 the file could not be read or is not such\n"
     "             a log, the CSV could not be written, or bad usage\n";
 
+// At most about n bytes, cut at a character boundary.
+std::string Shorten(const std::string& s, size_t n = 80) {
+    if (s.size() <= n) return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n) + "...";
+}
+
 int Usage(const std::string& message) {
     std::cerr << "hookwright-log: " << message << "\n\n" << kUsage;
     return 2;
@@ -98,7 +105,7 @@ int main(int argc, char** argv) {
     const std::string tail = log->tail();
     if (!tail.empty())
         std::cerr << "hookwright-log: " << *input << ": the last record is incomplete (still being written?) and left out: "
-                  << tail.substr(0, 80) << "\n";
+                  << Shorten(tail) << "\n";
 
     if (!csv) {
         Summary(*input, *log);

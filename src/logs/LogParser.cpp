@@ -431,10 +431,11 @@ std::string LogParser::tail() const {
 }
 
 LogParser ParseLogFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw LogError(path + ": is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LogError(path + ": cannot be opened");
     LogParser parser;
-    std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec) parser.reserve(size);
     std::string buffer(1 << 20, '\0');

@@ -47,7 +47,8 @@ private:
 };
 
 // An end-of-step file: a header of labels, then one row per logged step
-// (flow time, hour, the values, and the wall clock when it is logged).
+// (flow time, hour, the values, and the wall clock when it is logged). A view
+// of the parser's records: valid while that parser lives where it is.
 class TimeSeries {
 public:
     explicit TimeSeries(const Records& r) : r_(r) {}
