@@ -430,13 +430,15 @@ std::string LogParser::tail() const {
     return out;
 }
 
-LogParser ParseLogFile(const std::string& path) {
+LogParser ParseLogFile(const std::filesystem::path& file) {
+    const std::u8string u8 = file.u8string();
+    const std::string path(u8.begin(), u8.end());  // for messages, on every platform
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw LogError(path + ": is a folder, not a file");
-    std::ifstream in(path, std::ios::binary);
+    if (std::filesystem::is_directory(file, ec)) throw LogError(path + ": is a folder, not a file");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw LogError(path + ": cannot be opened");
     LogParser parser;
-    const auto size = std::filesystem::file_size(path, ec);
+    const auto size = std::filesystem::file_size(file, ec);
     if (!ec) parser.reserve(size);
     std::string buffer(1 << 20, '\0');
     try {

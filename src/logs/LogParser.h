@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,6 +152,6 @@ private:
 };
 
 // Reads and parses a whole file; LogError names the file.
-LogParser ParseLogFile(const std::string& path);
+LogParser ParseLogFile(const std::filesystem::path& path);
 
 }  // namespace hw::logs
