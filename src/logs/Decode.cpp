@@ -88,10 +88,15 @@ std::string DecodeToUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(body.data());
     const size_t width = e == Encoding::Utf32 ? 4 : 2;
     if (body.size() % width) throw LogError("the file ends inside a character");
-    // Each unit gives at most 3 bytes of UTF-8 (4 for a surrogate pair).
-    std::string out(body.size() / width * 3 + 4, '\0');
+    // Room for mostly ASCII text, grown when other characters need more.
+    std::string out(body.size() / width + 4096, '\0');
     char* o = out.data();
     for (size_t i = 0; i < body.size(); i += width) {
+        if (out.data() + out.size() - o < 4) {
+            const size_t used = static_cast<size_t>(o - out.data());
+            out.resize(out.size() * 2);
+            o = out.data() + used;
+        }
         uint32_t c;
         if (width == 4) {
             c = Le32(p + i);

@@ -63,6 +63,7 @@ TEST(LogsDecode, BothUnitSizesGiveTheSameRecordsHoweverTheBytesArrive) {
             EXPECT_EQ(whole.encoding(), width == 2 ? Encoding::Utf16 : Encoding::Utf32);
             EXPECT_EQ(All(whole), Split(text));
             EXPECT_EQ(whole.tail(), "");
+            EXPECT_EQ(DecodeToUtf8(bytes), text);
             // Split anywhere, inside the mark, a unit or a surrogate pair.
             for (size_t cut = 0; cut <= bytes.size(); ++cut) {
                 LogParser p;
