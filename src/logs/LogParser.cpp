@@ -56,14 +56,39 @@ bool ShortDecimal(std::string_view s, double& v) {
     return true;
 }
 
+// A decimal text beyond the doubles, read as strtod does: infinity for a
+// large magnitude, zero for a small one (the sign kept).
+double OutOfRange(std::string_view s) {
+    const bool negative = s[0] == '-';
+    long magnitude = 0;  // the power of ten of the first significant digit, roughly
+    bool seen = false, point = false;
+    size_t i = negative ? 1 : 0;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') point = true;
+        else if (s[i] != '0') seen = true;
+        if (s[i] == '.') continue;
+        if (!point && seen) ++magnitude;
+        if (point && !seen) --magnitude;
+    }
+    long e = 0;
+    if (i + 1 < s.size()) {
+        const bool down = s[i + 1] == '-';
+        for (size_t k = i + 1; k < s.size() && e < 100000; ++k)
+            if (s[k] >= '0' && s[k] <= '9') e = e * 10 + (s[k] - '0');
+        magnitude += down ? -e : e;
+    }
+    const double v = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.;
+    return negative ? -v : v;
+}
+
 double Number(std::string_view s) {
     if (s.empty()) return kNaN;
     double v;
     if (ShortDecimal(s, v)) return v;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    // out of range still names a number: keep what the text says
-    if (end != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) return kNaN;
-    return v;
+    if (end != s.data() + s.size()) return kNaN;
+    if (ec == std::errc::result_out_of_range) return OutOfRange(s);
+    return ec == std::errc() ? v : kNaN;
 }
 
 bool IsHeading(std::string_view s) {

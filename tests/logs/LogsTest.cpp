@@ -146,6 +146,28 @@ TEST(LogsTimeSeries, LabelsNumbersAndWallClock) {
     EXPECT_EQ(untimed.series().rows(), 1u);
 }
 
+// Numbers as strtod reads them, to the last bit, on both sides of the exact
+// short path (15 digits, powers of ten up to 22); texts that %g never writes
+// (hex, a leading plus, cut exponents) are no numbers.
+TEST(LogsTimeSeries, NumbersToTheLastBit) {
+    const std::vector<std::string> same = {
+        "0", "-0", "296.428", "0.000123457", "1.23457e-05", "-2.5E+3", "1.", ".5", "1e+22", "1e+23", "1e-22",
+        "1e-23", "123456789012345", "1234567890123456", "0.1234567890123456789", "9007199254740993", "5e-324",
+        "1.7976931348623157e308", "2.2250738585072014e-308", "0000000000000000000001.5", "1e0400", "-1e400", "1e-400", "-0.0000e-999", "123456789e308", "inf", "-nan"};
+    std::string header = "秒(s)\t小时(h)", row = "\r0\t0";
+    for (const auto& t : same) row += "\t" + t, header += "\tc";
+    for (const char* t : {"0x10", "+1", "1e", "1e+", "--1", "1.2.3", " 1"}) row += std::string("\t") + t, header += "\tc";
+    const LogParser p = Parse(Log(header + row, 2));
+    ASSERT_EQ(p.series().rows(), 1u);
+    for (size_t k = 0; k < same.size(); ++k) {
+        const double want = std::strtod(same[k].c_str(), nullptr), got = p.series().value(0, k + 2);
+        EXPECT_TRUE(std::isnan(want) ? std::isnan(got) : std::signbit(got) == std::signbit(want) && got == want)
+            << same[k] << ": " << got;
+    }
+    for (size_t k = same.size() + 2; k < p.series().fieldCount(0); ++k)
+        EXPECT_TRUE(std::isnan(p.series().value(0, k))) << p.series().text(0, k);
+}
+
 TEST(LogsTimeSeries, RowsWithOtherColumnsAreKeptAndNamed) {
     const LogParser p = Parse(Log(kHeader + "\r0\t0\t1\tTue Dec 15 10:20:53 2026\rx\t0\t1\t2\t3\tTue Dec 15 10:20:53 2026" + kRow2, 4));
     ASSERT_EQ(p.series().rows(), 3u);
