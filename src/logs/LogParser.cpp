@@ -418,7 +418,22 @@ bool LogParser::tailWhole(bool atEnd) const {
     return atEnd;  // the commit names what the file is not
 }
 
+// A file that does not begin as a log is named as soon as its first field
+// says so, not only when its first record ends (a follower may wait long).
+void LogParser::checkStart() const {
+    if (records_.size() || kind_ != LogKind::Unknown) return;
+    const bool firstWhole = pendingFields() > 0;
+    const std::string_view first = firstWhole ? std::string_view(records_.text_).substr(0, records_.fieldEnd_[0])
+                                              : pendingText();
+    if (firstWhole ? KindOf(first) != LogKind::Unknown
+                   : first.size() <= 64 || first.starts_with(kStars))  // a heading may be long
+        return;
+    fail("not a logging file of the generated code: it begins with \"" + Shorten(first) +
+         "\" (a time series begins with 秒(s), a report with 记录时刻 or a ****** heading)");
+}
+
 void LogParser::settle() {
+    checkStart();
     if (settled_ || carried_ || highSurrogate_ || !tailWhole(false)) return;
     endField();
     commit();

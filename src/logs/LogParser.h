@@ -132,6 +132,7 @@ private:
     bool tailWhole(bool atEnd) const;
     void commit();
     void reopen();
+    void checkStart() const;
     void decide(bool final);
     void note(std::string text);
     [[noreturn]] void fail(const std::string& what) const;

@@ -393,6 +393,10 @@ TEST_P(LogsFollow, ContentFaultHoldsUntilTheFileStartsAnew) {
     LogFollower::Step s = f.poll();
     EXPECT_NE(s.error.find("it begins with \"hello\""), std::string::npos) << s.error;
     Append(Units("\rstill more", w));
+    // A file without a record end is named by its first field.
+    const fs::path other = dir_ / "other.xls";
+    std::ofstream(other, std::ios::binary) << Log("plain\ttext without a record end", w);
+    EXPECT_NE(LogFollower(other).poll().error.find("it begins with \"plain\""), std::string::npos);
     s = f.poll();
     EXPECT_FALSE(s.error.empty());
     EXPECT_EQ(s.bytesRead, 0u);
