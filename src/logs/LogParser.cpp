@@ -245,8 +245,9 @@ void LogParser::reserve(uint64_t fileBytes) {
 
 template <int Width>
 void LogParser::consume(const unsigned char* p, size_t n) {
-    // Each unit gives at most 3 bytes of UTF-8 (4 for a surrogate pair).
-    char* const base = records_.room(n / Width * 3 + 4) - records_.used_;
+    // At most 4 bytes of UTF-8 from a 4-byte unit, 3 from a 2-byte one (4
+    // from a surrogate pair).
+    char* const base = records_.room(Width == 4 ? n + 4 : n / 2 * 3 + 4) - records_.used_;
     char* out = base + records_.used_;
     for (size_t i = 0; i < n; i += Width) {
         uint32_t c;

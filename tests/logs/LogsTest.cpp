@@ -80,6 +80,21 @@ TEST(LogsDecode, BothUnitSizesGiveTheSameRecordsHoweverTheBytesArrive) {
     }
 }
 
+// Characters beyond U+FFFF take four bytes of UTF-8: as many as their
+// four-byte units, more than their two-byte ones (past the bytes that told the
+// unit size, so that any number of them can follow).
+TEST(LogsDecode, LongRunsOfFourByteCharacters) {
+    std::string label = std::string(600, 'x');
+    for (int k = 0; k < 10000; ++k) label += "😀";
+    const std::string text = "秒(s)\t" + label + "\r0\t1";
+    for (int width : {2, 4}) {
+        const LogParser p = Parse(Log(text, width));
+        ASSERT_EQ(p.records().size(), 2u);
+        EXPECT_EQ(p.records().text(0, 1), label);
+        EXPECT_EQ(DecodeToUtf8(Log(text, width)), text);
+    }
+}
+
 TEST(LogsDecode, UnitSizeFromTheContent) {
     struct Case {
         std::string afterMark;
