@@ -723,6 +723,9 @@ void FormModel::CB_CoordinateClick() {
         return;
     }
     Tick(CB_Basic);
+    // Basic ticks the on-demand hook only when it was clear itself; the PMV-PPD
+    // hook needs it whatever the order of the clicks.
+    Tick(CB_Demand);
     Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select}, true);
     if (s_.pmvScope == PmvScope::RB_Coordinate_Zone_All)
         RB_Coordinate_Zone_AllClick();
