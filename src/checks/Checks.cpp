@@ -314,8 +314,8 @@ bool IsCIdentifier(std::string_view name) {
 
 bool IsFileName(std::string_view name) {
     if (std::find(std::begin(kFileNames), std::end(kFileNames), name) != std::end(kFileNames)) return true;
-    // DEFINE_THREAD_BOUNDARY_ID() and its kin are functions of the file; the
-    // hook macros (DEFINE_INIT, ...) would expand into nonsense.
+    // DEFINE_THREAD_BOUNDARY_ID() and its kin are functions of the file, and
+    // the solver's header keeps the DEFINE_ names for its hook macros.
     if (name.starts_with("DEFINE_")) return true;
     for (const IdListInfo& list : IdLists())
         if (name == list.table) return true;
@@ -386,7 +386,7 @@ void CheckRoleId(Sink& out, const std::string& idText, std::string Settings::*id
                 "\"" + type.text + "\" is not a source or target category: the file will not compile");
     }
     CheckId(out, idText, role ? WantOfSide(role->side) : Want::AnyFace, role ? zones : nullptr, KeyOf(idEdit), 0,
-            typeKey);
+            "\"" + type.text + "\"");
 }
 
 void CheckProfile(Sink& out, const Settings& s, const CaseZones* zones) {
