@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <set>
 
 #include "settings/SettingsFields.h"
 #include "vocabulary/Catalogue.h"
