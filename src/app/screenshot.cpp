@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -31,8 +32,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(v->status()));
             return 1;
         }
-        // Every value column drawn.
-        v->setChosen(0, v->view().plottable(0));
+        // The first three value columns drawn.
+        auto columns = v->view().plottable(0);
+        columns.resize(std::min<size_t>(columns.size(), 3));
+        v->setChosen(0, columns);
         shown = v;
     }
 #else

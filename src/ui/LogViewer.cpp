@@ -502,10 +502,15 @@ void LogViewer::resetZoom() {
     const logs::Range x = view_.xRange(), y = view_.yRange();
     settingAxes_ = true;
     chart_->zoomReset();
-    if (x.valid()) axisX_->setRange(x.lo, x.hi > x.lo ? x.hi : x.lo + 1);
+    // Round ticks; the range grows a little to reach them.
+    if (x.valid()) {
+        axisX_->setRange(x.lo, x.hi > x.lo ? x.hi : x.lo + 1);
+        axisX_->applyNiceNumbers();
+    }
     if (y.valid()) {
         const double pad = y.hi > y.lo ? (y.hi - y.lo) * 0.05 : std::max(std::abs(y.lo) * 0.05, 1.0);
         axisY_->setRange(y.lo - pad, y.hi + pad);
+        axisY_->applyNiceNumbers();
     }
     settingAxes_ = false;
     redraw();

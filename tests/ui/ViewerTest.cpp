@@ -136,7 +136,7 @@ private slots:
             QCOMPARE(series(0)->at(rows - 1).y(), log.series().value(static_cast<size_t>(rows - 1), 2));
             QCOMPARE(stats()->item(0, 4)->text(), Q(log.series().text(static_cast<size_t>(rows - 1), 2)));
             auto* x = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).value(0));
-            QCOMPARE(x->max(), (rows - 1) * 30.0);
+            QVERIFY(x->max() >= (rows - 1) * 30.0 && x->max() < rows * 60.0);
         };
         Write(path, logtest::Units(Rows(3, 10), width), true);
         check(10);
@@ -225,8 +225,8 @@ private slots:
         QVERIFY(series(0)->at(0).x() < 3000);
         QVERIFY(series(0)->at(series(0)->count() - 1).x() > 6000);
         viewer->setXAxis(hw::logs::XAxis::Record);
-        QCOMPARE(x->max(), 20000.0);
-        QCOMPARE(x->min(), 1.0);
+        QVERIFY(x->max() >= 20000.0 && x->max() < 25000);
+        QVERIFY(x->min() <= 1.0 && x->min() > -5000);
         QCOMPARE(stats()->rowCount(), 2);
     }
 
