@@ -444,6 +444,11 @@ void LogViewer::showFile() {
     model_->show(log);
     table_->clearSpans();
     for (int r : model_->headingRows()) table_->setSpan(r, 0, 1, model_->columnCount());
+    // A report's columns have no titles; labels and values are read whole.
+    const bool series = log && log->kind() == logs::LogKind::TimeSeries;
+    table_->horizontalHeader()->setVisible(series);
+    table_->verticalHeader()->setVisible(series);
+    table_->resizeColumnsToContents();  // looks at the first thousand rows at most
     QSignalBlocker block(columns_);
     columns_->clear();
     if (!log) return;
