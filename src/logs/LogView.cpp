@@ -98,7 +98,10 @@ LogFollower::Step LogView::refresh(size_t file) {
 }
 
 void LogView::after(File& f, const LogFollower::Step&) {
-    const std::vector<size_t> can = Plottable(f.follower.parser());
+    // Until the header is in (a file started anew, or not there for now) the choice is kept.
+    const LogParser& p = f.follower.parser();
+    if (p.kind() == LogKind::Unknown || (p.kind() == LogKind::TimeSeries && p.series().columns() == 0)) return;
+    const std::vector<size_t> can = Plottable(p);
     std::vector<size_t> kept;
     for (size_t c : f.chosen)
         if (std::find(can.begin(), can.end(), c) != can.end() && std::find(kept.begin(), kept.end(), c) == kept.end())

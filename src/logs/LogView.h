@@ -61,7 +61,9 @@ public:
 
     void setXAxis(XAxis a) { axis_ = a; }
     XAxis xAxis() const { return axis_; }
-    // The value columns a file's chart shows (flow time and hour, and the wall clock, are not among them).
+    // The value columns a file's chart shows (flow time and hour, and the wall
+    // clock, are not among them). Kept while the file has no header; columns
+    // it does not have are dropped once it has one.
     void setChosen(size_t file, std::vector<size_t> columns);
     const std::vector<size_t>& chosen(size_t file) const { return files_.at(file)->chosen; }
     std::vector<size_t> plottable(size_t file) const;

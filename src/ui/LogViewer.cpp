@@ -492,6 +492,7 @@ void LogViewer::rebuildSeries() {
         const auto labels = view_.log(f).series().labels();
         const QString stem = QFileInfo(PathText(view_.path(f))).completeBaseName();
         for (size_t c : view_.chosen(f)) {
+            if (c >= labels.size()) continue;  // the header is not in yet
             auto* s = new QLineSeries;
             s->setName(view_.files() > 1 ? stem + QStringLiteral("：") + Q(labels[c]) : Q(labels[c]));
             chart_->addSeries(s);

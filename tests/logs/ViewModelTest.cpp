@@ -190,10 +190,28 @@ TEST_P(ViewFollow, FiguresFollowAppendedRowsAndRestarts) {
     EXPECT_EQ(view.xs(0).size(), 1u);
     EXPECT_EQ(view.chosen(0), (std::vector<size_t>{2, 3}));
 
+    // Removed, then written anew a piece at a time: the choice outlives the
+    // polls that find no file or half a header.
     fs::remove(file_);
     view.refresh(0);
     EXPECT_EQ(view.error(0), "文件不存在");
     EXPECT_EQ(view.stats(0, 2).count, 0u);
+    EXPECT_EQ(view.chosen(0), (std::vector<size_t>{2, 3}));
+    const std::string again = kHeader + Row(0, "5", "6");
+    Write(again.substr(0, 10), false);
+    view.refresh(0);
+    EXPECT_EQ(view.log(0).kind(), LogKind::Unknown);
+    EXPECT_EQ(view.chosen(0), (std::vector<size_t>{2, 3}));
+    Write(again.substr(10), true);
+    view.refresh(0);
+    EXPECT_EQ(view.chosen(0), (std::vector<size_t>{2, 3}));
+    EXPECT_EQ(view.stats(0, 3).lastText, "6");
+    // A report in its place has no columns to draw.
+    fs::remove(file_);
+    view.refresh(0);
+    Write("记录时刻\tTue Dec 15 10:20:53 2026\r******遍历面基本信息******\r面数量\t7", false);
+    view.refresh(0);
+    EXPECT_EQ(view.log(0).kind(), LogKind::Report);
     EXPECT_TRUE(view.chosen(0).empty());
 }
 

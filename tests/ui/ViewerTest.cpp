@@ -152,6 +152,15 @@ private slots:
         Write(path, logtest::Units(Rows(2, 5), width), true);
         check(5);
 
+        // Started anew and caught with half its header: the drawn column comes back.
+        const std::string header = logtest::Log(kHeader, width);
+        Write(path, header.substr(0, header.size() / 2), false);
+        QTRY_COMPARE(table()->rowCount(), 0);
+        QCOMPARE(chart()->series().size(), 0);
+        Write(path, header.substr(header.size() / 2) + logtest::Units(Rows(0, 5), width), true);
+        check(5);
+        QCOMPARE(chart()->series().size(), 1);
+
         // Follow off: nothing is read until it is on again.
         viewer->setFollow(false);
         Write(path, logtest::Units(Rows(5, 6), width), true);
