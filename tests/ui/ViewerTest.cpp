@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -187,7 +188,7 @@ private slots:
             viewer = std::make_unique<hw::LogViewer>();
             QVERIFY2(viewer->openFile(f), qPrintable(viewer->status()));
             CompareWithParser(f);
-            if (QTest::currentTestFailed()) qFatal("differs: %s", qPrintable(f));
+            if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("differs: ") + f));
         }
     }
 
@@ -233,6 +234,16 @@ private slots:
         QTRY_VERIFY(series(0)->at(1).x() >= 3000);
         QVERIFY(series(0)->at(0).x() < 3000);
         QVERIFY(series(0)->at(series(0)->count() - 1).x() > 6000);
+        // The wheel zooms in about the pointer; the series is cut again for the new range.
+        auto* view = viewer->findChild<QChartView*>(QStringLiteral("chart"));
+        const QPointF at = view->mapFromScene(chart()->mapToScene(chart()->plotArea().center()));
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY(x->max() - x->min() < 3000 * 0.9);
+        QVERIFY(x->min() > 3000 && x->max() < 6000);
+        QTRY_VERIFY(series(0)->at(1).x() >= x->min());
+        QVERIFY(series(0)->count() <= 4 * width + 2);
         viewer->setXAxis(hw::logs::XAxis::Record);
         QVERIFY(x->max() >= 20000.0 && x->max() < 25000);
         QVERIFY(x->min() <= 1.0 && x->min() > -5000);
