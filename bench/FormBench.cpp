@@ -24,12 +24,12 @@ hw::FormModel Prepared() {
 // in as typed. The current row stays the filled first row, so every click appends.
 hw::FormModel WithRows(int rows) {
     hw::FormModel m = Prepared();
-    m.SetFlag("CB_VL_BC", true);
+    m.SetFlag(hw::Control::CB_VL_BC, true);
     const auto sample = hwbench::SampleRows(hw::ListKind::Boundary, rows);
     for (int r = 0; r < rows; ++r) {
-        if (r > 0) m.AddRowClick(hw::IdGrid::VL_BC);
-        m.SetCell(hw::IdGrid::VL_BC, r, 0, sample[static_cast<size_t>(r)].FluentId);
-        m.SetCell(hw::IdGrid::VL_BC, r, 1, sample[static_cast<size_t>(r)].Category);
+        if (r > 0) m.AddRowClick(hw::ListKind::Boundary);
+        m.SetCell(hw::ListKind::Boundary, r, 0, sample[static_cast<size_t>(r)].FluentId);
+        m.SetCell(hw::ListKind::Boundary, r, 1, sample[static_cast<size_t>(r)].Category);
     }
     return m;
 }
@@ -37,9 +37,9 @@ hw::FormModel WithRows(int rows) {
 // The sample rows must be the ones the benchmarks' own settings use, or the
 // generation figures would describe other lists.
 bool SampleRowsAgree(const hw::FormModel& m) {
-    return m.Rows(hw::IdGrid::VL_BC) == hwbench::SampleRows(hw::ListKind::Boundary) &&
-           m.Rows(hw::IdGrid::VL_Interior) == hwbench::SampleRows(hw::ListKind::Interior) &&
-           m.Rows(hw::IdGrid::VL_Zone) == hwbench::SampleRows(hw::ListKind::Zone);
+    return m.Rows(hw::ListKind::Boundary) == hwbench::SampleRows(hw::ListKind::Boundary) &&
+           m.Rows(hw::ListKind::Interior) == hwbench::SampleRows(hw::ListKind::Interior) &&
+           m.Rows(hw::ListKind::Zone) == hwbench::SampleRows(hw::ListKind::Zone);
 }
 
 void FormLoadSampleSetup(benchmark::State& state) {
@@ -73,9 +73,9 @@ void FormAddRowClicks1000(benchmark::State& state) {
         state.PauseTiming();
         hw::FormModel m = WithRows(1);
         state.ResumeTiming();
-        for (int k = 0; k < 1000; ++k) m.AddRowClick(hw::IdGrid::VL_BC);
+        for (int k = 0; k < 1000; ++k) m.AddRowClick(hw::ListKind::Boundary);
         state.PauseTiming();
-        if (m.Rows(hw::IdGrid::VL_BC).size() != 1001) state.SkipWithError("a click added no row");
+        if (m.Rows(hw::ListKind::Boundary).size() != 1001) state.SkipWithError("a click added no row");
         state.ResumeTiming();
     }
 }
@@ -88,7 +88,7 @@ void FormRuleWithRows(benchmark::State& state) {
     bool on = true;
     for (auto _ : state) {
         on = !on;
-        m.SetFlag("CB_VL_BC", on);
+        m.SetFlag(hw::Control::CB_VL_BC, on);
     }
 }
 BENCHMARK(FormRuleWithRows)->ArgName("rows")->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -98,13 +98,13 @@ void FormAddRowWithRows(benchmark::State& state) {
     hw::FormModel m = WithRows(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        m.AddRowClick(hw::IdGrid::VL_BC);
+        m.AddRowClick(hw::ListKind::Boundary);
         state.SetIterationTime(Seconds(Clock::now() - t0));
-        if (m.Rows(hw::IdGrid::VL_BC).size() != static_cast<size_t>(state.range(0)) + 1) {
+        if (m.Rows(hw::ListKind::Boundary).size() != static_cast<size_t>(state.range(0)) + 1) {
             state.SkipWithError("the click added no row");
             break;
         }
-        m.DeleteRowClick(hw::IdGrid::VL_BC);
+        m.DeleteRowClick(hw::ListKind::Boundary);
     }
 }
 BENCHMARK(FormAddRowWithRows)->ArgName("rows")->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);

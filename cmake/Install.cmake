@@ -2,6 +2,9 @@
 # a .deb of it with CPack (scripts/package-deb.sh).
 include(GNUInstallDirs)
 install(TARGETS hookwright-gen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET hookwright-log)
+  install(TARGETS hookwright-log RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fluent-hookwright)
 install(FILES examples/room.json DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fluent-hookwright/examples)
 # The window, its desktop entry and icon are installed from src/app when it is built.

@@ -9,13 +9,11 @@ file(CREATE_LINK ${HW_JSON_INCLUDE}/nlohmann ${hw_json_root}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${hw_json_root})
 
-# The zone reader's gzip support needs zlib built for mingw, which Debian does
-# not package: point HW_WIN_ZLIB_ROOT at a zlib built with this toolchain
-# (include/ and lib/libz.a) to have it; without, the zone reader is left out of
-# the Windows build.
+# zlib for the zone reader comes from Debian's libz-mingw-w64-dev (under
+# /usr/x86_64-w64-mingw32); HW_WIN_ZLIB_ROOT names another build of it.
 set(HW_WIN_ZLIB_ROOT "" CACHE PATH "zlib built for x86_64-w64-mingw32 (include/, lib/)")
 if(HW_WIN_ZLIB_ROOT)
-  list(APPEND CMAKE_FIND_ROOT_PATH ${HW_WIN_ZLIB_ROOT})
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${HW_WIN_ZLIB_ROOT})
 endif()
 
 # A path as a Windows program under Wine sees it: Wine maps / to drive Z:.

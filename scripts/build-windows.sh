@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build=${WINDOWS_BUILD_DIR:-build-windows}
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DHW_GUI=OFF -DHW_BENCH=OFF -DHW_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target hookwright-gen hw_unit_tests hookwright-gen-wrong-cp
+cmake --build "$build" -j"$(nproc)" --target hookwright-gen hw_unit_tests hw_zones_tests hookwright-gen-wrong-cp
 
 stage="$build/zip/hookwright-gen-windows-x64"
 rm -rf "$build/zip"

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${DEB_BUILD_DIR:-build-deb}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHW_BENCH=OFF >/dev/null
-targets=(hookwright-gen)
+targets=(hookwright-gen hookwright-log)
 grep -q '^hookwright:' <(cmake --build "$build" --target help | sed 's/^\.\.\. //') && targets+=(hookwright)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -2,7 +2,7 @@
 # The generator built for Windows and run under Wine with the ANSI code page of
 # a Chinese Windows (936): the core's unit and golden tests, the share-mode lock,
 # and byte-identical files to the Linux build (LINUX_GEN, or argument 1) for every
-# golden case and a random sweep. Skipped, with a line saying so, without mingw-w64 or Wine.
+# golden case and a random sweep; the zone reader's tests. Skipped, with a line saying so, without mingw-w64 or Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_gen=${1:-${LINUX_GEN:-build-test/bin/hookwright-gen}}
@@ -31,6 +31,7 @@ timeout 300 "$run" --prefix
 # console) are checked on Linux only.
 timeout 600 "$run" "$build/bin/hw_unit_tests.exe" --gtest_brief=1 \
   --gtest_filter=-InWorkingDir.MissingFolderIsAFailureWithPathAndReason:InWorkingDir.HeadlessGeneratorExitCodes
+timeout 600 "$run" "$build/bin/hw_zones_tests.exe" --gtest_brief=1
 timeout 1200 python3 tests/windows/compare.py --linux "$linux_gen" --wine-run "$run" \
   --windows "$build/bin/hookwright-gen.exe" --wrong "$build/bin/hookwright-gen-wrong-cp.exe" \
   --golden tests/golden/cases --work "$build/compare" --sweep "${WINDOWS_SWEEP:-40}"

@@ -11,6 +11,8 @@
 #include <shellapi.h>
 #endif
 
+#include "CheckCommand.h"
+#include "ZonesCommand.h"
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 const char* kUsage =
     "usage: hookwright-gen SETTINGS.json [-o FILE]\n"
+    "       hookwright-gen --zones FILE [--json]   (zones of a Fluent mesh or case file)\n"
+    "       hookwright-gen --check SETTINGS.json [--case FILE] [--strict]   (checks only)\n"
     "\n"
     "Writes the Fluent UDF source file that the window's generate button would\n"
     "write for the options in SETTINGS.json (keys are the window's field names;\n"
@@ -25,6 +29,7 @@ const char* kUsage =
     "\n"
     "The file is named by the settings' Edit_Output_File_Name + \".c\" (\"UDF.c\" when\n"
     "empty), relative to the current directory, unless -o FILE names it.\n"
+    "The errors and warnings of --check go to standard error first.\n"
     "Each failure (with the file's path and the reason) goes to standard error;\n"
     "the end message names the file written, or says that generation failed.\n"
     "\n"
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
         argv = utf8Argv.data();
     }
 #endif
+    if (hw::WantsZones(argc, argv)) return hw::RunZonesCommand(argc, argv);
+    if (hw::WantsCheck(argc, argv)) return hw::RunCheckCommand(argc, argv);
     std::optional<std::string> settingsPath, outputPath;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -101,6 +108,7 @@ int main(int argc, char** argv) {
         std::cerr << "hookwright-gen: " << e.what() << '\n';
         return 2;
     }
+    hw::PrintSettingsProblems(*settingsPath, settings, std::cerr);
     PrintingNotifier notifier;
     const hw::GenerationResult result =
         outputPath ? hw::GenerateTo(settings, notifier, *outputPath) : hw::Generate(settings, notifier);

@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "generator/OutputFile.h"
@@ -55,11 +58,45 @@ std::string AbsolutePath(const std::string& path) {
     return std::string(text.begin(), text.end());
 }
 
+std::filesystem::path NativePath(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
+// The bytes of an existing regular file, or nothing.
+std::optional<std::string> ReadExisting(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(NativePath(path), ec)) return std::nullopt;
+    std::ifstream in(NativePath(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool SameBytes(const std::string& path, const std::string& bytes) {
+    const std::optional<std::string> now = ReadExisting(path);
+    return now && *now == bytes;
+}
+
+// Written beside and renamed over, so a crash never leaves half a backup in
+// place of the last good one.
+std::string WriteBackup(const std::string& backup, const std::string& bytes) {
+    const std::string temporary = backup + ".tmp";
+    {
+        std::ofstream out(NativePath(temporary), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) return "cannot write " + temporary;
+    }
+    std::error_code ec;
+    std::filesystem::rename(NativePath(temporary), NativePath(backup), ec);
+    return ec ? "cannot rename " + temporary + ": " + ec.message() : std::string();
+}
+
 }  // namespace
 
 GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std::string& outputPath) {
     GenerationResult result;
     result.path = AbsolutePath(outputPath);
+    // Users complete the skeletons inside the generated file: what it held is
+    // kept one generation back, unless the new text is the same.
+    const std::optional<std::string> previous = ReadExisting(outputPath);
     bool first = true;
     std::vector<const char*> reported;
     for (const Step& step : kSteps) {
@@ -89,10 +126,21 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
     }
     if (sectionText_.capacity() > kKeptBufferBytes) std::string().swap(sectionText_);
     if (sectionBytes_.capacity() > kKeptBufferBytes) std::string().swap(sectionBytes_);
+    std::string note;
+    if (previous && !SameBytes(outputPath, *previous)) {
+        const std::string backup = outputPath + ".bak";
+        if (const std::string error = WriteBackup(backup, *previous); error.empty()) {
+            result.backup = AbsolutePath(backup);
+            note = "\nThe previous file was kept as " + result.backup;
+        } else {
+            if (result.failures++ == 0) result.reason = error;
+            notifier.Failure("UDF generating: the previous file could not be kept: " + error);
+        }
+    }
     if (result.failures == 0)
-        notifier.Finished(std::string(kFinishedMessage) + "\n" + result.path);
+        notifier.Finished(std::string(kFinishedMessage) + "\n" + result.path + note);
     else
-        notifier.Finished("UDF generation failed: " + result.path + ": " + result.reason);
+        notifier.Finished("UDF generation failed: " + result.path + ": " + result.reason + note);
     return result;
 }
 

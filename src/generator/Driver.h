@@ -14,6 +14,7 @@ struct GenerationResult {
     std::string path;    // the file, as an absolute path
     int failures = 0;    // sections that could not be written
     std::string reason;  // the first failure's cause, empty on success
+    std::string backup;  // where the replaced file was kept, empty when none was
 };
 
 inline std::string FailureMessage(const std::string& sectionWord) {

@@ -149,29 +149,43 @@ Settings LoadSettingsFile(const std::string& path) {
     return ParseSettings(text.str(), path);
 }
 
+// Every key in the field table's order, one per line, and one line per ID-list
+// row, so that two saved files read well in a diff.
 std::string SettingsToJson(const Settings& s) {
-    json doc = json::object();
+    const auto text = [](const nlohmann::ordered_json& v) {
+        return v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    };
+    std::string out = "{";
+    bool firstKey = true;
     for (const SettingsField& entry : SettingsFields()) {
-        const std::string& key = entry.name;
+        out += firstKey ? "\n  " : ",\n  ";
+        firstKey = false;
+        out += text(entry.name) + ": ";
         std::visit(
             [&](const auto& f) {
                 using F = std::decay_t<decltype(f)>;
                 if constexpr (std::is_same_v<F, bool Settings::*> || std::is_same_v<F, std::string Settings::*>) {
-                    doc[key] = s.*f;
+                    out += text(s.*f);
                 } else if constexpr (std::is_same_v<F, std::vector<IdRow> Settings::*>) {
-                    json rows = json::array();
-                    for (const IdRow& r : s.*f) rows.push_back({{"FluentId", r.FluentId}, {"Category", r.Category}});
-                    doc[key] = rows;
+                    out += "[";
+                    const std::vector<IdRow>& rows = s.*f;
+                    for (size_t i = 0; i < rows.size(); ++i) {
+                        out += i == 0 ? "\n    " : ",\n    ";
+                        out += "{\"FluentId\": " + text(rows[i].FluentId) + ", \"Category\": " +
+                               text(rows[i].Category) + "}";
+                    }
+                    out += "\n  ]";
                 } else if constexpr (std::is_same_v<F, SelectionField>) {
-                    doc[key] = (s.*(f.member)).text;
+                    out += text((s.*(f.member)).text);
                 } else {
                     for (const auto& [name, value] : f.values)
-                        if (s.*(f.member) == value) doc[key] = name;
+                        if (s.*(f.member) == value) out += text(name);
                 }
             },
             entry.field);
     }
-    return doc.dump(2);
+    out += "\n}\n";
+    return out;
 }
 
 }  // namespace hw

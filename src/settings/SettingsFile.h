@@ -19,7 +19,7 @@ public:
 Settings LoadSettingsFile(const std::string& path);
 Settings ParseSettings(const std::string& jsonText, const std::string& fileName);
 
-// The inverse, for tools and tests: every field written out.
+// The inverse: every field written out in the field table's order, UTF-8.
 std::string SettingsToJson(const Settings& s);
 
 }  // namespace hw

@@ -12,107 +12,136 @@
 namespace hw {
 namespace {
 
-template <class T>
-using NameMap = std::map<std::string, T, std::less<>>;
+using enum Control;
 
-// The check boxes and edit boxes, from the settings' own list of named fields.
-template <class Member>
-NameMap<Member> Members() {
-    NameMap<Member> m;
-    for (const SettingsField& f : SettingsFields())
-        if (const auto* member = std::get_if<Member>(&f.field)) m.emplace(f.name, *member);
-    return m;
-}
-
-const NameMap<bool Settings::*>& Flags() {
-    static const auto m = Members<bool Settings::*>();
-    return m;
-}
-
-const NameMap<std::string Settings::*>& Texts() {
-    static const auto m = Members<std::string Settings::*>();
-    return m;
-}
-
-const NameMap<Selection Settings::*>& DropDowns() {
-    static const NameMap<Selection Settings::*> m = [] {
-        NameMap<Selection Settings::*> lists;
-        for (const SettingsField& f : SettingsFields())
-            if (const auto* list = std::get_if<SelectionField>(&f.field)) lists.emplace(f.name, list->member);
-        return lists;
-    }();
-    return m;
-}
-
-// A radio button: reads and sets its group's choice field.
-struct Radio {
+// What a control holds in Settings: at most one member is set.
+struct ControlField {
+    bool Settings::*flag = nullptr;
+    std::string Settings::*text = nullptr;
+    Selection Settings::*selection = nullptr;
+    std::vector<IdRow> Settings::*rows = nullptr;
+    // a radio button reads and sets its group's choice field
     std::function<bool(const Settings&)> chosen;
     std::function<void(Settings&)> choose;
 };
 
-const NameMap<Radio>& Radios() {
-    static const NameMap<Radio> m = [] {
-        NameMap<Radio> radios;
-        for (const SettingsField& entry : SettingsFields()) {
-            std::visit(
-                [&radios](const auto& f) {
-                    if constexpr (requires { f.values; }) {
-                        for (const auto& [name, value] : f.values) {
-                            const auto member = f.member;
-                            radios.emplace(name, Radio{[member, value](const Settings& s) { return s.*member == value; },
-                                                       [member, value](Settings& s) { s.*member = value; }});
-                        }
+struct ControlFields {
+    std::array<ControlField, kControlCount> byControl;
+    std::vector<Control> flags, radios, dropDowns, texts;
+};
+
+ControlField& FieldNamed(ControlFields& fields, std::string_view name) {
+    const auto c = ControlNamed(name);
+    if (!c) throw std::logic_error("settings field " + std::string(name) + " names no control of the window");
+    return fields.byControl[ControlIndex(*c)];
+}
+
+// The settings' own list of named fields, mapped to controls once. The two
+// lists must agree: every field a control of the matching kind, every value
+// control a field.
+ControlFields MapFields() {
+    ControlFields fields;
+    for (const SettingsField& entry : SettingsFields()) {
+        const std::string& name = entry.name;
+        std::visit(
+            [&fields, &name](const auto& f) {
+                using F = std::decay_t<decltype(f)>;
+                if constexpr (std::is_same_v<F, bool Settings::*>) {
+                    FieldNamed(fields, name).flag = f;
+                } else if constexpr (std::is_same_v<F, std::string Settings::*>) {
+                    FieldNamed(fields, name).text = f;
+                } else if constexpr (std::is_same_v<F, std::vector<IdRow> Settings::*>) {
+                    FieldNamed(fields, name).rows = f;
+                } else if constexpr (std::is_same_v<F, SelectionField>) {
+                    FieldNamed(fields, name).selection = f.member;
+                } else {
+                    // a radio group: its name is the group's, each value a button's
+                    for (const auto& [button, value] : f.values) {
+                        ControlField& radio = FieldNamed(fields, button);
+                        const auto member = f.member;
+                        radio.chosen = [member, value](const Settings& s) { return s.*member == value; };
+                        radio.choose = [member, value](Settings& s) { s.*member = value; };
                     }
-                },
-                entry.field);
+                }
+            },
+            entry.field);
+    }
+    for (Control c : kControls) {
+        const ControlField& f = fields.byControl[ControlIndex(c)];
+        bool agrees = true;
+        switch (LayoutOf(c).kind) {
+            case ControlKind::Check: agrees = f.flag != nullptr; break;
+            case ControlKind::Edit: agrees = f.text != nullptr; break;
+            case ControlKind::DropDown: agrees = f.selection != nullptr; break;
+            case ControlKind::Radio: agrees = f.chosen != nullptr; break;
+            case ControlKind::Grid: agrees = f.rows != nullptr; break;
+            default:
+                agrees = !f.flag && !f.text && !f.selection && !f.chosen && !f.rows;
+                break;
         }
-        return radios;
-    }();
+        if (!agrees) throw std::logic_error("control " + std::string(Name(c)) + " and its settings field disagree");
+        if (f.flag) fields.flags.push_back(c);
+        if (f.chosen) fields.radios.push_back(c);
+        if (f.selection) fields.dropDowns.push_back(c);
+        if (f.text) fields.texts.push_back(c);
+    }
+    return fields;
+}
+
+const ControlFields& Fields() {
+    static const ControlFields fields = MapFields();
+    return fields;
+}
+
+const ControlField& FieldOf(Control c) { return Fields().byControl[ControlIndex(c)]; }
+
+// The field of a control of one kind; what names the kind for the error.
+template <class Member>
+const Member& Require(Control c, Member ControlField::*member, const char* what) {
+    const auto& m = FieldOf(c).*member;
+    if (!m) throw std::out_of_range(std::string("no ") + what + " named " + std::string(Name(c)));
     return m;
 }
 
-template <class Map>
-const typename Map::mapped_type& Lookup(const Map& m, std::string_view name, const char* what) {
-    auto it = m.find(name);
-    if (it == m.end()) throw std::out_of_range(std::string("no ") + what + " named " + std::string(name));
-    return it->second;
+Control Named(std::string_view name, const char* what) {
+    if (const auto c = ControlNamed(name)) return *c;
+    throw std::out_of_range(std::string("no ") + what + " named " + std::string(name));
 }
 
-template <class Map>
-std::vector<std::string> Keys(const Map& m) {
-    std::vector<std::string> out;
-    for (const auto& [k, v] : m) out.push_back(k);
-    return out;
+template <class Member>
+Control Named(std::string_view name, Member ControlField::*member, const char* what) {
+    const Control c = Named(name, what);
+    Require(c, member, what);
+    return c;
 }
 
-// Groups of controls that the rules switch together.
-struct ListControls {
-    const char* flag;
-    std::vector<std::string_view> controls;
+std::vector<std::string> NamesOf(std::span<const Control> controls) {
+    std::vector<std::string> names;
+    for (Control c : controls) names.emplace_back(Name(c));
+    return names;
+}
+
+constexpr IdListControls kListControls[] = {
+    {VL_BC, CB_VL_BC, Btn_VL_BC_Add, Btn_VL_BC_Del, Edit_Output_BC, Label13},
+    {VL_Interior, CB_VL_Interior, Btn_VL_Interior_Add, Btn_VL_Interior_Del, Edit_Output_Interior, Label14},
+    {VL_Zone, CB_VL_Zone, Btn_VL_Zone_Add, Btn_VL_Zone_Del, Edit_Output_Zone, Label15},
 };
 
-const ListControls& ListOf(IdGrid g) {
-    static const ListControls lists[] = {
-        {"CB_VL_BC", {"VL_BC", "Btn_VL_BC_Add", "Btn_VL_BC_Del", "Edit_Output_BC", "Label13"}},
-        {"CB_VL_Interior",
-         {"VL_Interior", "Btn_VL_Interior_Add", "Btn_VL_Interior_Del", "Edit_Output_Interior", "Label14"}},
-        {"CB_VL_Zone", {"VL_Zone", "Btn_VL_Zone_Add", "Btn_VL_Zone_Del", "Edit_Output_Zone", "Label15"}},
-    };
-    return lists[static_cast<int>(g)];
-}
+// Groups of controls that the rules switch together.
+constexpr Control kProfileIdControls[] = {Edit_BP_Source, CB_BP_Type_Source, Label21};
+constexpr Control kProfileOptions[] = {CB_BP_Define_Value, CB_BP_Face_Position, CB_BP_Weighted};
+constexpr Control kAdjustControls[] = {Label10, Label12, Label17, Label18, Label19, Edit_Adjust, Edit_Adjust_Source,
+                                       Edit_Adjust_Target, CB_Adjust_Type_Source, CB_Adjust_Type_Target};
+constexpr Control kAgeControls[] = {RB_MAA_1, RB_MAA_2, Label4, Label5, Edit_MAA_Diffusivity, Edit_MAA_Source};
+constexpr Control kPmvParameterControls[] = {
+    Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Label32, Label33,
+    Edit_Thermal_CLO, Edit_Thermal_MET, Edit_Thermal_WME, Edit_Thermal_MRT, Edit_Thermal_RH, Edit_Thermal_WVP};
 
-const std::vector<std::string_view> kProfileIdControls = {"Edit_BP_Source", "CB_BP_Type_Source", "Label21"};
-const std::vector<std::string_view> kProfileOptions = {"CB_BP_Define_Value", "CB_BP_Face_Position",
-                                                       "CB_BP_Weighted"};
-const std::vector<std::string_view> kAdjustControls = {
-    "Label10", "Label12", "Label17", "Label18", "Label19", "Edit_Adjust",
-    "Edit_Adjust_Source", "Edit_Adjust_Target", "CB_Adjust_Type_Source", "CB_Adjust_Type_Target"};
-const std::vector<std::string_view> kAgeControls = {"RB_MAA_1", "RB_MAA_2", "Label4",
-                                                    "Label5", "Edit_MAA_Diffusivity", "Edit_MAA_Source"};
-const std::vector<std::string_view> kPmvParameterControls = {
-    "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30",
-    "Label31", "Label32", "Label33", "Edit_Thermal_CLO", "Edit_Thermal_MET", "Edit_Thermal_WME",
-    "Edit_Thermal_MRT", "Edit_Thermal_RH", "Edit_Thermal_WVP"};
+// Edit boxes that take only digits from the keyboard.
+constexpr Control kNumbersOnly[] = {Edit_BP_Source, Edit_Adjust_Source, Edit_Adjust_Target, Edit_Coordinate_Source};
+// Clothing, metabolic rate and the others are decimals in practice (0.5 clo, 1.2 met).
+constexpr Control kDecimal[] = {Edit_Thermal_CLO, Edit_Thermal_MET, Edit_Thermal_WME,
+                                Edit_Thermal_MRT, Edit_Thermal_RH,  Edit_Thermal_WVP};
 
 // The sample set-up: for each list its IDs and, as indexes into the list's
 // pick list, its categories in the order they are written.
@@ -121,7 +150,7 @@ struct SampleList {
     std::vector<int> categories;
 };
 
-const SampleList& SampleOf(IdGrid g) {
+const SampleList& SampleOf(ListKind g) {
     static const SampleList samples[] = {
         {{12, 13, 14, 15}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
         {{9, 10, 11}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
@@ -133,210 +162,291 @@ const SampleList& SampleOf(IdGrid g) {
 
 }  // namespace
 
-const std::vector<std::string>& FormModel::ControlNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const ControlLayout& c : WindowLayout()) all.emplace_back(c.name);
-        return all;
+const std::array<FormModel::Rule, kControlCount>& FormModel::Rules() {
+    struct Row {
+        Control control;
+        Rule rule;
+    };
+    static constexpr Row rows[] = {
+        {CB_Init, &FormModel::CB_InitClick},
+        {CB_Demand, &FormModel::CB_DemandClick},
+        {CB_Execute_at_End, &FormModel::CB_Execute_at_EndClick},
+        {CB_Execute_at_Exit, &FormModel::CB_Execute_at_ExitClick},
+        {CB_Deltat, &FormModel::CB_DeltatClick},
+        {CB_VL_BC, &FormModel::CB_VL_Click<ListKind::Boundary>},
+        {CB_VL_Interior, &FormModel::CB_VL_Click<ListKind::Interior>},
+        {CB_VL_Zone, &FormModel::CB_VL_Click<ListKind::Zone>},
+        {CB_Basic, &FormModel::CB_BasicClick},
+        {CB_Assess, &FormModel::CB_AssessClick},
+        {CB_Speice, &FormModel::CB_SpeiceClick},
+        {CB_Boundary_Profile, &FormModel::CB_Boundary_ProfileClick},
+        {CB_BP_Define_ID, &FormModel::CB_BP_Define_IDClick},
+        {CB_BP_Define_Value, &FormModel::CB_BP_OptionClick<CB_BP_Define_Value>},
+        {CB_BP_Face_Position, &FormModel::CB_BP_OptionClick<CB_BP_Face_Position>},
+        {CB_BP_Weighted, &FormModel::CB_BP_OptionClick<CB_BP_Weighted>},
+        {CB_Adjust, &FormModel::CB_AdjustClick},
+        {CB_MAA, &FormModel::CB_MAAClick},
+        {CB_Coordinate, &FormModel::CB_CoordinateClick},
+        {CB_Coordinate_Type_Source, &FormModel::CB_Coordinate_Type_SourceChange},
+        {RB_Steady, &FormModel::RB_SteadyClick},
+        {RB_Unsteady, &FormModel::RB_UnsteadyClick},
+        {RB_Steady_Unsteady, &FormModel::RB_UnsteadyClick},
+        {RB_Coordinate_Zone_All, &FormModel::RB_Coordinate_Zone_AllClick},
+        {RB_Coordinate_Select, &FormModel::RB_Coordinate_SelectClick},
+        // CB_Energy, CB_Mass, CB_Time and the other buttons have no rule.
+    };
+    static constexpr std::array<Rule, kControlCount> table = [] {
+        std::array<Rule, kControlCount> byControl{};
+        for (const Row& row : rows) {
+            Rule& rule = byControl[ControlIndex(row.control)];
+            if (rule) throw "two rules for one control";  // stops the compilation
+            rule = row.rule;
+        }
+        return byControl;
     }();
+    return table;
+}
+
+const std::vector<std::string>& FormModel::ControlNames() {
+    static const std::vector<std::string> names = NamesOf(kControls);
     return names;
 }
 
 FormModel::FormModel() {
-    for (const auto& name : ControlNames()) enabled_[name] = true;
-    enabled_["Btn_Import"] = false;
-    for (const auto& [name, member] : DropDowns()) items_[name];
+    Fields();  // a disagreement with the settings' fields shows at once
+    enabled_.fill(true);
+    enabled_[ControlIndex(Btn_Import)] = false;
     for (auto& p : pickList_) p.assign(1, false);
 }
 
 // --- enabled states ----------------------------------------------------------
 
-bool FormModel::IsEnabled(std::string_view control) const { return Lookup(enabled_, control, "control"); }
+bool FormModel::IsEnabled(std::string_view control) const { return IsEnabled(Named(control, "control")); }
 
-void FormModel::Enable(std::initializer_list<std::string_view> names, bool on) {
-    for (auto n : names) {
-        auto it = enabled_.find(n);
-        if (it == enabled_.end()) throw std::out_of_range("no control named " + std::string(n));
-        it->second = on;
-    }
+void FormModel::Enable(std::span<const Control> controls, bool on) {
+    for (Control c : controls) enabled_[ControlIndex(c)] = on;
 }
 
-void FormModel::Enable(const std::vector<std::string_view>& names, bool on) {
-    for (auto n : names) Enable({n}, on);
+// --- rules -------------------------------------------------------------------
+
+void FormModel::RunRule(Control c) {
+    if (const Rule rule = Rules()[ControlIndex(c)]) (this->*rule)();
+}
+
+void FormModel::ApplyRule(Control c) {
+    if (!Rules()[ControlIndex(c)] && !IsFlag(c) && !IsRadio(c))
+        throw std::out_of_range("no rule for " + std::string(Name(c)));
+    RunRule(c);
+}
+
+void FormModel::ApplyRule(std::string_view name) {
+    const auto c = ControlNamed(name);
+    if (!c) throw std::out_of_range("no rule for " + std::string(name));
+    ApplyRule(*c);
 }
 
 // --- check boxes -------------------------------------------------------------
 
-bool FormModel::IsFlag(std::string_view name) { return Flags().count(name) != 0; }
+std::span<const Control> FormModel::FlagControls() { return Fields().flags; }
 
 const std::vector<std::string>& FormModel::FlagNames() {
-    static const std::vector<std::string> names = Keys(Flags());
+    static const std::vector<std::string> names = NamesOf(FlagControls());
     return names;
 }
 
-bool FormModel::Flag(std::string_view name) const { return s_.*Lookup(Flags(), name, "check box"); }
+bool FormModel::IsFlag(Control c) { return FieldOf(c).flag != nullptr; }
 
-void FormModel::SetFlag(std::string_view name, bool ticked) {
-    bool& flag = s_.*Lookup(Flags(), name, "check box");
-    if (flag == ticked) return;
-    flag = ticked;
-    ApplyRule(name);
+bool FormModel::IsFlag(std::string_view name) {
+    const auto c = ControlNamed(name);
+    return c && IsFlag(*c);
 }
 
-void FormModel::ApplyRule(std::string_view name) {
-    if (name == "CB_Init") return CB_InitClick();
-    if (name == "CB_Demand") return CB_DemandClick();
-    if (name == "CB_Execute_at_End") return CB_Execute_at_EndClick();
-    if (name == "CB_Execute_at_Exit") return CB_Execute_at_ExitClick();
-    if (name == "CB_Deltat") return CB_DeltatClick();
-    if (name == "CB_VL_BC") return CB_VL_Click(IdGrid::VL_BC);
-    if (name == "CB_VL_Interior") return CB_VL_Click(IdGrid::VL_Interior);
-    if (name == "CB_VL_Zone") return CB_VL_Click(IdGrid::VL_Zone);
-    if (name == "CB_Basic") return CB_BasicClick();
-    if (name == "CB_Assess") return CB_AssessClick();
-    if (name == "CB_Speice") return CB_SpeiceClick();
-    if (name == "CB_Boundary_Profile") return CB_Boundary_ProfileClick();
-    if (name == "CB_BP_Define_ID") return CB_BP_Define_IDClick();
-    if (name == "CB_BP_Define_Value") return CB_BP_OptionClick(s_.CB_BP_Define_Value);
-    if (name == "CB_BP_Face_Position") return CB_BP_OptionClick(s_.CB_BP_Face_Position);
-    if (name == "CB_BP_Weighted") return CB_BP_OptionClick(s_.CB_BP_Weighted);
-    if (name == "CB_Adjust") return CB_AdjustClick();
-    if (name == "CB_MAA") return CB_MAAClick();
-    if (name == "CB_Coordinate") return CB_CoordinateClick();
-    if (name == "CB_Coordinate_Type_Source") return CB_Coordinate_Type_SourceChange();
-    if (IsRadio(name)) return RunRadioRule(name);
-    if (!IsFlag(name)) throw std::out_of_range("no rule for " + std::string(name));
-    // CB_Energy, CB_Mass and CB_Time have no rule.
+bool FormModel::Flag(Control c) const { return s_.*Require(c, &ControlField::flag, "check box"); }
+
+bool FormModel::Flag(std::string_view name) const { return Flag(Named(name, &ControlField::flag, "check box")); }
+
+void FormModel::SetFlag(Control c, bool ticked) {
+    bool& flag = s_.*Require(c, &ControlField::flag, "check box");
+    if (flag == ticked) return;
+    flag = ticked;
+    RunRule(c);
+}
+
+void FormModel::SetFlag(std::string_view name, bool ticked) {
+    SetFlag(Named(name, &ControlField::flag, "check box"), ticked);
 }
 
 // --- radio buttons -----------------------------------------------------------
 
-bool FormModel::IsRadio(std::string_view name) { return Radios().count(name) != 0; }
+std::span<const Control> FormModel::RadioControls() { return Fields().radios; }
 
 const std::vector<std::string>& FormModel::RadioNames() {
-    static const std::vector<std::string> names = Keys(Radios());
+    static const std::vector<std::string> names = NamesOf(RadioControls());
     return names;
 }
 
-bool FormModel::IsChosen(std::string_view name) const { return Lookup(Radios(), name, "radio button").chosen(s_); }
+bool FormModel::IsRadio(Control c) { return FieldOf(c).chosen != nullptr; }
 
-void FormModel::Choose(std::string_view name) {
-    const Radio& r = Lookup(Radios(), name, "radio button");
-    if (r.chosen(s_)) return;
-    r.choose(s_);
-    RunRadioRule(name);
+bool FormModel::IsRadio(std::string_view name) {
+    const auto c = ControlNamed(name);
+    return c && IsRadio(*c);
 }
 
-void FormModel::RunRadioRule(std::string_view name) {
-    if (name == "RB_Steady") return RB_SteadyClick();
-    if (name == "RB_Unsteady" || name == "RB_Steady_Unsteady") return RB_UnsteadyClick();
-    if (name == "RB_Coordinate_Zone_All") return RB_Coordinate_Zone_AllClick();
-    if (name == "RB_Coordinate_Select") return RB_Coordinate_SelectClick();
+bool FormModel::IsChosen(Control c) const { return Require(c, &ControlField::chosen, "radio button")(s_); }
+
+bool FormModel::IsChosen(std::string_view name) const {
+    return IsChosen(Named(name, &ControlField::chosen, "radio button"));
 }
+
+void FormModel::Choose(Control c) {
+    if (IsChosen(c)) return;
+    FieldOf(c).choose(s_);
+    RunRule(c);
+}
+
+void FormModel::Choose(std::string_view name) { Choose(Named(name, &ControlField::chosen, "radio button")); }
 
 // --- drop-down lists ---------------------------------------------------------
 
-bool FormModel::IsDropDown(std::string_view name) { return DropDowns().count(name) != 0; }
+std::span<const Control> FormModel::DropDownControls() { return Fields().dropDowns; }
 
 const std::vector<std::string>& FormModel::DropDownNames() {
-    static const std::vector<std::string> names = Keys(DropDowns());
+    static const std::vector<std::string> names = NamesOf(DropDownControls());
     return names;
 }
 
-const std::vector<std::string>& FormModel::Items(std::string_view name) const {
-    return Lookup(items_, name, "drop-down list");
+bool FormModel::IsDropDown(Control c) { return FieldOf(c).selection != nullptr; }
+
+bool FormModel::IsDropDown(std::string_view name) {
+    const auto c = ControlNamed(name);
+    return c && IsDropDown(*c);
 }
 
-Selection FormModel::Selected(std::string_view name) const { return s_.*Lookup(DropDowns(), name, "drop-down list"); }
+const std::vector<std::string>& FormModel::Items(Control c) const {
+    Require(c, &ControlField::selection, "drop-down list");
+    return items_[ControlIndex(c)];
+}
 
-void FormModel::Select(std::string_view name, int index) {
-    const auto& items = Items(name);
-    Selection& sel = s_.*Lookup(DropDowns(), name, "drop-down list");
+const std::vector<std::string>& FormModel::Items(std::string_view name) const {
+    return Items(Named(name, &ControlField::selection, "drop-down list"));
+}
+
+Selection FormModel::Selected(Control c) const { return s_.*Require(c, &ControlField::selection, "drop-down list"); }
+
+Selection FormModel::Selected(std::string_view name) const {
+    return Selected(Named(name, &ControlField::selection, "drop-down list"));
+}
+
+void FormModel::Select(Control c, int index) {
+    const auto& items = Items(c);
+    Selection& sel = s_.*FieldOf(c).selection;
     if (index < 0 || index >= static_cast<int>(items.size()))
         sel = Selection{};
     else
         sel = Selection{index, items[index]};
 }
 
+void FormModel::UserSelect(Control c, int index) {
+    Select(c, index);
+    RunRule(c);
+}
+
 void FormModel::UserSelect(std::string_view name, int index) {
-    Select(name, index);
-    if (name == "CB_Coordinate_Type_Source") CB_Coordinate_Type_SourceChange();
+    UserSelect(Named(name, &ControlField::selection, "drop-down list"), index);
 }
 
 // --- edit boxes --------------------------------------------------------------
 
-bool FormModel::IsText(std::string_view name) { return Texts().count(name) != 0; }
+std::span<const Control> FormModel::TextControls() { return Fields().texts; }
 
 const std::vector<std::string>& FormModel::TextNames() {
-    static const std::vector<std::string> names = Keys(Texts());
+    static const std::vector<std::string> names = NamesOf(TextControls());
     return names;
 }
 
-bool FormModel::IsNumbersOnly(std::string_view name) {
-    return name == "Edit_BP_Source" || name == "Edit_Adjust_Source" || name == "Edit_Adjust_Target" ||
-           name == "Edit_Coordinate_Source";
+bool FormModel::IsText(Control c) { return FieldOf(c).text != nullptr; }
+
+bool FormModel::IsText(std::string_view name) {
+    const auto c = ControlNamed(name);
+    return c && IsText(*c);
 }
 
-// Clothing, metabolic rate and the others are decimals in practice (0.5 clo, 1.2 met).
-bool FormModel::IsDecimal(std::string_view name) { return name.starts_with("Edit_Thermal_"); }
+bool FormModel::IsNumbersOnly(Control c) { return std::ranges::find(kNumbersOnly, c) != std::end(kNumbersOnly); }
 
-const std::string& FormModel::Text(std::string_view name) const { return s_.*Lookup(Texts(), name, "edit box"); }
+bool FormModel::IsNumbersOnly(std::string_view name) {
+    const auto c = ControlNamed(name);
+    return c && IsNumbersOnly(*c);
+}
+
+bool FormModel::IsDecimal(Control c) { return std::ranges::find(kDecimal, c) != std::end(kDecimal); }
+
+bool FormModel::IsDecimal(std::string_view name) {
+    const auto c = ControlNamed(name);
+    return c && IsDecimal(*c);
+}
+
+const std::string& FormModel::Text(Control c) const { return s_.*Require(c, &ControlField::text, "edit box"); }
+
+const std::string& FormModel::Text(std::string_view name) const {
+    return Text(Named(name, &ControlField::text, "edit box"));
+}
+
+void FormModel::SetText(Control c, std::string text) { s_.*Require(c, &ControlField::text, "edit box") = std::move(text); }
 
 void FormModel::SetText(std::string_view name, std::string text) {
-    s_.*Lookup(Texts(), name, "edit box") = std::move(text);
+    SetText(Named(name, &ControlField::text, "edit box"), std::move(text));
 }
 
 // --- ID-list grids -----------------------------------------------------------
 
-const char* FormModel::GridName(IdGrid g) {
-    switch (g) {
-        case IdGrid::VL_BC: return "VL_BC";
-        case IdGrid::VL_Interior: return "VL_Interior";
-        case IdGrid::VL_Zone: break;
-    }
-    return "VL_Zone";
+const IdListControls& FormModel::ControlsOf(ListKind g) { return kListControls[Index(g)]; }
+
+std::optional<ListKind> FormModel::GridOf(Control grid) {
+    for (ListKind g : kListKinds)
+        if (ControlsOf(g).grid == grid) return g;
+    return std::nullopt;
 }
 
-std::vector<IdRow>& FormModel::RowsRef(IdGrid g) {
+std::vector<IdRow>& FormModel::RowsRef(ListKind g) {
     switch (g) {
-        case IdGrid::VL_BC: return s_.VL_BC;
-        case IdGrid::VL_Interior: return s_.VL_Interior;
-        case IdGrid::VL_Zone: break;
+        case ListKind::Boundary: return s_.VL_BC;
+        case ListKind::Interior: return s_.VL_Interior;
+        case ListKind::Zone: break;
     }
     return s_.VL_Zone;
 }
 
-const std::vector<IdRow>& FormModel::Rows(IdGrid g) const { return const_cast<FormModel*>(this)->RowsRef(g); }
+const std::vector<IdRow>& FormModel::Rows(ListKind g) const { return const_cast<FormModel*>(this)->RowsRef(g); }
 
-bool FormModel::HasPickList(IdGrid g, int row) const {
+bool FormModel::HasPickList(ListKind g, int row) const {
     const auto& p = pickList_[Index(g)];
     return row >= 0 && row < static_cast<int>(p.size()) && p[row];
 }
 
-std::vector<std::string> FormModel::PickListEntries(IdGrid g) {
+std::vector<std::string> FormModel::PickListEntries(ListKind g) {
     switch (g) {
-        case IdGrid::VL_BC: return PickList(ListKind::Boundary);
-        case IdGrid::VL_Interior: return PickList(ListKind::Interior);
-        case IdGrid::VL_Zone: break;
+        case ListKind::Boundary: return PickList(ListKind::Boundary);
+        case ListKind::Interior: return PickList(ListKind::Interior);
+        case ListKind::Zone: break;
     }
     return PickList(ListKind::Zone);
 }
 
-void FormModel::SetCurrentRow(IdGrid g, int row) {
+void FormModel::SetCurrentRow(ListKind g, int row) {
     const int n = static_cast<int>(Rows(g).size());
     current_[Index(g)] = std::clamp(row, -1, n - 1);
 }
 
-void FormModel::SetCell(IdGrid g, int row, int column, std::string text) {
+void FormModel::SetCell(ListKind g, int row, int column, std::string text) {
     auto& rows = RowsRef(g);
     if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0 || column > 1)
         throw std::out_of_range("no such cell");
     (column == 0 ? rows[row].FluentId : rows[row].Category) = std::move(text);
 }
 
-void FormModel::FillPickList(IdGrid g, int row) { pickList_[Index(g)][row] = true; }
+void FormModel::FillPickList(ListKind g, int row) { pickList_[Index(g)][row] = true; }
 
-int FormModel::InsertRow(IdGrid g) {
+int FormModel::InsertRow(ListKind g) {
     auto& rows = RowsRef(g);
     const int cur = current_[Index(g)];
     if (cur >= 0 && cur < static_cast<int>(rows.size()) && rows[cur] == IdRow{}) return cur;
@@ -345,12 +455,12 @@ int FormModel::InsertRow(IdGrid g) {
     return static_cast<int>(rows.size()) - 1;
 }
 
-void FormModel::AppendRowByKey(IdGrid g) {
+void FormModel::AppendRowByKey(ListKind g) {
     RowsRef(g).push_back(IdRow{});
     pickList_[Index(g)].push_back(false);
 }
 
-void FormModel::DeleteCurrentRowByKey(IdGrid g) {
+void FormModel::DeleteCurrentRowByKey(ListKind g) {
     auto& rows = RowsRef(g);
     auto& picks = pickList_[Index(g)];
     const int cur = current_[Index(g)];
@@ -367,12 +477,12 @@ void FormModel::DeleteCurrentRowByKey(IdGrid g) {
 
 // --- buttons -----------------------------------------------------------------
 
-void FormModel::AddRowClick(IdGrid g) {
+void FormModel::AddRowClick(ListKind g) {
     InsertRow(g);
     FillPickList(g, static_cast<int>(Rows(g).size()) - 1);
 }
 
-void FormModel::DeleteRowClick(IdGrid g) {
+void FormModel::DeleteRowClick(ListKind g) {
     auto& rows = RowsRef(g);
     if (rows.size() <= 1) return;
     rows.pop_back();
@@ -380,7 +490,7 @@ void FormModel::DeleteRowClick(IdGrid g) {
     SetCurrentRow(g, current_[Index(g)]);
 }
 
-void FormModel::ClearIdList(IdGrid g) {
+void FormModel::ClearIdList(ListKind g) {
     auto& rows = RowsRef(g);
     auto& picks = pickList_[Index(g)];
     // Removing row 2 again and again leaves the same state; one erase keeps a reset linear.
@@ -393,97 +503,76 @@ void FormModel::ClearIdList(IdGrid g) {
 }
 
 void FormModel::PrepareForm() {
-    for (IdGrid g : kIdGrids) FillPickList(g, 0);
-    const auto types = SourceTargetTypes();
-    items_["CB_Adjust_Type_Source"] = types;
-    Select("CB_Adjust_Type_Source", 0);
-    items_["CB_Adjust_Type_Target"] = types;
-    Select("CB_Adjust_Type_Target", 0);
-    items_["CB_BP_Type_Source"] = types;
-    Select("CB_BP_Type_Source", 0);
-    items_["CB_Coordinate_Type_Source"] = CoordinateTypes();
-    Select("CB_Coordinate_Type_Source", 2);
+    for (ListKind g : kListKinds) FillPickList(g, 0);
+    // Each drop-down gets its entries and its start-up entry from the settings' field table.
+    for (Control c : {CB_Adjust_Type_Source, CB_Adjust_Type_Target, CB_BP_Type_Source, CB_Coordinate_Type_Source}) {
+        const auto& list = std::get<SelectionField>(FieldOf(Name(c)).field);
+        items_[ControlIndex(c)] = list.entries();
+        Select(c, list.start);
+    }
     CB_Coordinate_Type_SourceChange();
-    for (auto name : {"CB_Init", "CB_Deltat", "CB_Demand", "CB_Adjust", "CB_Execute_at_End", "CB_Execute_at_Exit",
-                      "CB_Boundary_Profile", "CB_MAA", "CB_Coordinate"})
-        ApplyRule(name);
-    Choose("RB_Coordinate_Zone_All");
-    s_.Edit_Thermal_CLO = "1";
-    s_.Edit_Thermal_MET = "2";
-    s_.Edit_Thermal_WME = "0";
-    s_.Edit_Thermal_MRT = "25";
-    s_.Edit_Thermal_RH = "60";
-    s_.Edit_Thermal_WVP = "0";
+    for (Control c : {CB_Init, CB_Deltat, CB_Demand, CB_Adjust, CB_Execute_at_End, CB_Execute_at_Exit,
+                      CB_Boundary_Profile, CB_MAA, CB_Coordinate})
+        ApplyRule(c);
+    Choose(RB_Coordinate_Zone_All);
+    for (Control c : kDecimal) RestoreStartText(c);
 }
 
-void FormModel::MakeClearAndApply(std::string_view name) {
-    Untick(name);
-    ApplyRule(name);
+void FormModel::RestoreStartText(Control c) { ApplyStart(s_, FieldOf(Name(c))); }
+
+void FormModel::MakeClearAndApply(Control c) {
+    Untick(c);
+    ApplyRule(c);
 }
 
 void FormModel::ResetSettings() {
+    // The reset writes the file name in lower case, unlike the start-up text.
     s_.Edit_Output_File_Name = "udf";
-    s_.Edit_Init = "INITIALIZE";
-    s_.Edit_Boundary_Profile = "BOUNDARY_PROFILE";
-    s_.Edit_Demand = "ON_DEMAND";
-    s_.Edit_Adjust = "ADJUST";
-    s_.Edit_Adjust_Source.clear();
-    s_.Edit_Adjust_Target.clear();
-    s_.Edit_Execute_at_End = "EXECUTE_AT_END";
-    s_.Edit_Execute_at_Exit = "EXECUTE_AT_EXIT";
-    s_.Edit_Deltat = "TIME_STEP";
-    s_.Edit_MAA_Diffusivity = "VAR_MEAN_AIR_DIFFUSIVITY";
-    s_.Edit_MAA_Source = "VAR_MEAN_AIR_SOURCE";
+    for (Control c : {Edit_Init, Edit_Boundary_Profile, Edit_Demand, Edit_Adjust, Edit_Adjust_Source,
+                      Edit_Adjust_Target, Edit_Execute_at_End, Edit_Execute_at_Exit, Edit_Deltat,
+                      Edit_MAA_Diffusivity, Edit_MAA_Source})
+        RestoreStartText(c);
 
-    Choose("RB_MAA_1");
+    Choose(RB_MAA_1);
 
-    s_.Edit_Output_BC = "Output_Boundary_Vars";
-    s_.Edit_Output_Interior = "Output_Interior_Vars";
-    s_.Edit_Output_Zone = "Output_Zone_Vars";
+    for (Control c : {Edit_Output_BC, Edit_Output_Interior, Edit_Output_Zone}) RestoreStartText(c);
 
-    for (auto name : {"CB_Adjust_Type_Source", "CB_Adjust_Type_Target", "CB_BP_Type_Source",
-                      "CB_Coordinate_Type_Source"})
-        Select(name, 0);
+    for (Control c : {CB_Adjust_Type_Source, CB_Adjust_Type_Target, CB_BP_Type_Source, CB_Coordinate_Type_Source})
+        Select(c, 0);
 
-    Choose("RB_2D_3D");
-    Choose("RB_Steady_Unsteady");
-    Choose("RB_CPU_Multi");
+    Choose(RB_2D_3D);
+    Choose(RB_Steady_Unsteady);
+    Choose(RB_CPU_Multi);
 
-    for (auto name : {"CB_Init", "CB_Boundary_Profile", "CB_Adjust", "CB_Demand", "CB_Execute_at_End",
-                      "CB_Execute_at_Exit", "CB_Deltat", "CB_MAA", "CB_VL_BC", "CB_VL_Interior", "CB_VL_Zone",
-                      "CB_Basic", "CB_Assess"})
-        MakeClearAndApply(name);
+    for (Control c : {CB_Init, CB_Boundary_Profile, CB_Adjust, CB_Demand, CB_Execute_at_End, CB_Execute_at_Exit,
+                      CB_Deltat, CB_MAA, CB_VL_BC, CB_VL_Interior, CB_VL_Zone, CB_Basic, CB_Assess})
+        MakeClearAndApply(c);
 
-    Tick("CB_Energy");
-    Tick("CB_Mass");
-    Untick("CB_Speice");
+    Tick(CB_Energy);
+    Tick(CB_Mass);
+    Untick(CB_Speice);
 
-    for (IdGrid g : kIdGrids) ClearIdList(g);
+    for (ListKind g : kListKinds) ClearIdList(g);
 
     s_.pmvScope = PmvScope::RB_Coordinate_Zone_All;
     RB_Coordinate_Zone_AllClick();
 
-    Select("CB_Coordinate_Type_Source", 2);
+    Select(CB_Coordinate_Type_Source, 2);
     CB_Coordinate_Type_SourceChange();
 
-    MakeClearAndApply("CB_Coordinate");
+    MakeClearAndApply(CB_Coordinate);
 
-    s_.Edit_Thermal_CLO = "1";
-    s_.Edit_Thermal_MET = "2";
-    s_.Edit_Thermal_WME = "0";
-    s_.Edit_Thermal_MRT = "25";
-    s_.Edit_Thermal_RH = "60";
-    s_.Edit_Thermal_WVP = "0";
+    for (Control c : kDecimal) RestoreStartText(c);
 }
 
 void FormModel::LoadSampleSetup() {
-    Tick("CB_Energy");
-    Tick("CB_Mass");
-    Tick("CB_MAA");
-    Tick("CB_VL_BC");
-    Tick("CB_VL_Interior");
-    Tick("CB_VL_Zone");
-    for (IdGrid g : kIdGrids) {
+    Tick(CB_Energy);
+    Tick(CB_Mass);
+    Tick(CB_MAA);
+    Tick(CB_VL_BC);
+    Tick(CB_VL_Interior);
+    Tick(CB_VL_Zone);
+    for (ListKind g : kListKinds) {
         const auto labels = PickListEntries(g);
         const SampleList& sample = SampleOf(g);
         bool first = true;
@@ -501,75 +590,76 @@ void FormModel::LoadSampleSetup() {
             }
         }
     }
-    Tick("CB_Basic");
-    Tick("CB_Assess");
+    Tick(CB_Basic);
+    Tick(CB_Assess);
 }
 
 // --- the rules ---------------------------------------------------------------
 
 void FormModel::UntickListFlags() {
-    for (IdGrid g : kIdGrids) Untick(ListOf(g).flag);
-    for (IdGrid g : kIdGrids) ApplyRule(ListOf(g).flag);
+    for (ListKind g : kListKinds) Untick(ControlsOf(g).flag);
+    for (ListKind g : kListKinds) ApplyRule(ControlsOf(g).flag);
 }
 
 void FormModel::CB_InitClick() {
-    Enable({"Label3", "Edit_Init"}, s_.CB_Init);
+    Enable({Label3, Edit_Init}, s_.CB_Init);
     if (!s_.CB_Init && s_.UnsteadyOutput()) UntickListFlags();
 }
 
 void FormModel::CB_DemandClick() {
-    Enable({"Label8", "Edit_Demand"}, s_.CB_Demand);
+    Enable({Label8, Edit_Demand}, s_.CB_Demand);
     // PMV-PPD is computed by an on-demand hook: without it the option would write nothing.
-    if (!s_.CB_Demand) Untick("CB_Coordinate");
+    if (!s_.CB_Demand) Untick(CB_Coordinate);
     if (!s_.CB_Demand && s_.SteadyOutput()) UntickListFlags();
 }
 
 void FormModel::CB_Execute_at_EndClick() {
-    Enable({"Label7", "Edit_Execute_at_End"}, s_.CB_Execute_at_End);
+    Enable({Label7, Edit_Execute_at_End}, s_.CB_Execute_at_End);
     if (!s_.CB_Execute_at_End && s_.UnsteadyOutput()) UntickListFlags();
 }
 
-void FormModel::CB_Execute_at_ExitClick() { Enable({"Label16", "Edit_Execute_at_Exit"}, s_.CB_Execute_at_Exit); }
+void FormModel::CB_Execute_at_ExitClick() { Enable({Label16, Edit_Execute_at_Exit}, s_.CB_Execute_at_Exit); }
 
-void FormModel::CB_DeltatClick() { Enable({"Label6", "Edit_Deltat"}, s_.CB_Deltat); }
+void FormModel::CB_DeltatClick() { Enable({Label6, Edit_Deltat}, s_.CB_Deltat); }
 
-void FormModel::CB_VL_Click(IdGrid g) {
-    const ListControls& list = ListOf(g);
+template <ListKind g>
+void FormModel::CB_VL_Click() {
+    const IdListControls& list = ControlsOf(g);
     const bool ticked = Flag(list.flag);
-    Enable(list.controls, ticked);
+    Enable({list.grid, list.add, list.del, list.file, list.suffix}, ticked);
     if (!ticked) return;
-    Tick("CB_Demand");
+    Tick(CB_Demand);
     if (s_.UnsteadyOutput()) {
-        Tick("CB_Execute_at_End");
-        Tick("CB_Init");
+        Tick(CB_Execute_at_End);
+        Tick(CB_Init);
     }
 }
 
 void FormModel::CB_BasicClick() {
     if (!s_.CB_Basic) {
-        Untick("CB_Assess");
+        Untick(CB_Assess);
         // The PMV-PPD computation uses the basic pass's declarations, as ticking it ticks this box.
-        Untick("CB_Coordinate");
+        Untick(CB_Coordinate);
         return;
     }
-    Tick("CB_Demand");
+    Tick(CB_Demand);
     if (s_.UnsteadyOutput() && s_.AnyIdList()) {
-        Tick("CB_Execute_at_End");
-        Tick("CB_Init");
+        Tick(CB_Execute_at_End);
+        Tick(CB_Init);
     }
 }
 
 void FormModel::CB_AssessClick() {
-    if (s_.CB_Assess) Tick("CB_Basic");
+    if (s_.CB_Assess) Tick(CB_Basic);
 }
 
 void FormModel::CB_SpeiceClick() {
-    if (s_.CB_Speice) Tick("CB_Basic");
+    if (s_.CB_Speice) Tick(CB_Basic);
 }
 
 void FormModel::CB_Boundary_ProfileClick() {
     const bool on = s_.CB_Boundary_Profile;
-    Enable({"Label9", "Edit_Boundary_Profile", "CB_BP_Define_ID"}, on);
+    Enable({Label9, Edit_Boundary_Profile, CB_BP_Define_ID}, on);
     Enable(kProfileOptions, on);
     if (!on)
         Enable(kProfileIdControls, false);
@@ -579,7 +669,7 @@ void FormModel::CB_Boundary_ProfileClick() {
 
 void FormModel::CB_BP_Define_IDClick() {
     if (s_.CB_BP_Define_ID) {
-        for (auto option : kProfileOptions) Untick(option);
+        for (Control option : kProfileOptions) Untick(option);
         Enable(kProfileOptions, false);
         Enable(kProfileIdControls, true);
     } else {
@@ -588,13 +678,14 @@ void FormModel::CB_BP_Define_IDClick() {
     }
 }
 
-void FormModel::CB_BP_OptionClick(bool ticked) {
-    if (ticked) {
-        Untick("CB_BP_Define_ID");
-        Enable({"CB_BP_Define_ID"}, false);
+template <Control option>
+void FormModel::CB_BP_OptionClick() {
+    if (Flag(option)) {
+        Untick(CB_BP_Define_ID);
+        Enable({CB_BP_Define_ID}, false);
         Enable(kProfileIdControls, false);
     } else {
-        Enable({"CB_BP_Define_ID"}, true);
+        Enable({CB_BP_Define_ID}, true);
         Enable(kProfileIdControls, true);
     }
 }
@@ -605,40 +696,43 @@ void FormModel::CB_MAAClick() { Enable(kAgeControls, s_.CB_MAA); }
 
 void FormModel::CB_CoordinateClick() {
     if (!s_.CB_Coordinate) {
-        Enable({"Label20", "RB_Coordinate_Zone_All", "RB_Coordinate_Select", "Edit_Coordinate_Source",
-                "CB_Coordinate_Type_Source"},
+        Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select, Edit_Coordinate_Source,
+                CB_Coordinate_Type_Source},
                false);
         return;
     }
-    Tick("CB_Basic");
-    Enable({"Label20", "RB_Coordinate_Zone_All", "RB_Coordinate_Select"}, true);
+    Tick(CB_Basic);
+    // Basic ticks the on-demand hook only when it was clear itself; the PMV-PPD
+    // hook needs it whatever the order of the clicks.
+    Tick(CB_Demand);
+    Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select}, true);
     if (s_.pmvScope == PmvScope::RB_Coordinate_Zone_All)
         RB_Coordinate_Zone_AllClick();
     else
         // Otherwise the ID field would stay disabled although "ID:" is chosen.
         RB_Coordinate_SelectClick();
-    Enable({"CB_Coordinate_Type_Source"}, true);
+    Enable({CB_Coordinate_Type_Source}, true);
 }
 
 void FormModel::RB_Coordinate_Zone_AllClick() {
-    Tick("CB_Basic");
-    Enable({"Edit_Coordinate_Source"}, false);
+    Tick(CB_Basic);
+    Enable({Edit_Coordinate_Source}, false);
 }
 
 void FormModel::RB_Coordinate_SelectClick() {
-    Tick("CB_Basic");
-    Enable({"Edit_Coordinate_Source"}, true);
+    Tick(CB_Basic);
+    Enable({Edit_Coordinate_Source}, true);
 }
 
 void FormModel::RB_SteadyClick() {
-    if (s_.AnyIdList()) Tick("CB_Demand");
+    if (s_.AnyIdList()) Tick(CB_Demand);
 }
 
 void FormModel::RB_UnsteadyClick() {
     if (!s_.AnyIdList()) return;
-    Tick("CB_Demand");
-    Tick("CB_Execute_at_End");
-    Tick("CB_Init");
+    Tick(CB_Demand);
+    Tick(CB_Execute_at_End);
+    Tick(CB_Init);
 }
 
 void FormModel::CB_Coordinate_Type_SourceChange() { Enable(kPmvParameterControls, s_.PmvTypeSelected()); }

@@ -1,20 +1,34 @@
 // The main window without the window: every option, every control's enabled
 // state and every interlock rule, so that the rules can be driven and checked
 // without a display. The Qt window mirrors this model and forwards its events.
+//
+// Controls are addressed by their typed identifier; each call also takes the
+// control's name (its objectName), which is looked up once and throws
+// std::out_of_range when no control of the right kind has that name.
 #pragma once
 
-#include <map>
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "settings/Settings.h"
+#include "ui/Control.h"
 
 namespace hw {
 
-enum class IdGrid { VL_BC, VL_Interior, VL_Zone };
-
-inline constexpr IdGrid kIdGrids[] = {IdGrid::VL_BC, IdGrid::VL_Interior, IdGrid::VL_Zone};
+// The window's controls of one ID list (the list itself: vocabulary/Lists.h).
+struct IdListControls {
+    Control grid;
+    Control flag;    // ticks the list's output
+    Control add;     // the add-row button
+    Control del;     // the delete-row button
+    Control file;    // the output file's name
+    Control suffix;  // the ".xls" after it
+};
 
 class FormModel {
 public:
@@ -26,81 +40,111 @@ public:
 
     const Settings& settings() const { return s_; }
 
-    // --- enabled states, by control name ------------------------------------
-    static const std::vector<std::string>& ControlNames();
-    bool IsEnabled(std::string_view control) const;  // throws std::out_of_range on an unknown name
+    // --- enabled states ------------------------------------------------------
+    static const std::vector<std::string>& ControlNames();  // in creation order
+    bool IsEnabled(Control c) const { return enabled_[ControlIndex(c)]; }
+    bool IsEnabled(std::string_view control) const;
 
     // --- check boxes ---------------------------------------------------------
-    static bool IsFlag(std::string_view name);
+    // The controls of each kind come in creation order.
+    static std::span<const Control> FlagControls();
     static const std::vector<std::string>& FlagNames();
+    static bool IsFlag(Control c);
+    static bool IsFlag(std::string_view name);
+    bool Flag(Control c) const;
     bool Flag(std::string_view name) const;
     // Tick or untick: changes the box and, when its tick changed, runs its rule.
     // A user's click is exactly this.
+    void SetFlag(Control c, bool ticked);
     void SetFlag(std::string_view name, bool ticked);
-    // Runs the box's rule for its present state, whether or not anything changed.
+    // Runs the rule of a box, radio button or drop-down for its present state,
+    // whether or not anything changed.
+    void ApplyRule(Control c);
     void ApplyRule(std::string_view name);
 
     // --- radio buttons -------------------------------------------------------
-    static bool IsRadio(std::string_view name);
+    static std::span<const Control> RadioControls();
     static const std::vector<std::string>& RadioNames();
+    static bool IsRadio(Control c);
+    static bool IsRadio(std::string_view name);
+    bool IsChosen(Control c) const;
     bool IsChosen(std::string_view name) const;
     // Makes the button the chosen one of its group; its rule runs when it was
     // not chosen before (choosing the chosen button again changes nothing).
+    void Choose(Control c);
     void Choose(std::string_view name);
 
     // --- drop-down lists -----------------------------------------------------
-    static bool IsDropDown(std::string_view name);
+    static std::span<const Control> DropDownControls();
     static const std::vector<std::string>& DropDownNames();
+    static bool IsDropDown(Control c);
+    static bool IsDropDown(std::string_view name);
+    const std::vector<std::string>& Items(Control c) const;
     const std::vector<std::string>& Items(std::string_view name) const;
+    Selection Selected(Control c) const;
     Selection Selected(std::string_view name) const;
     // The user picked entry index: selects it and runs the list's rule.
+    void UserSelect(Control c, int index);
     void UserSelect(std::string_view name, int index);
 
     // --- edit boxes ----------------------------------------------------------
-    static bool IsText(std::string_view name);
+    static std::span<const Control> TextControls();
     static const std::vector<std::string>& TextNames();
+    static bool IsText(Control c);
+    static bool IsText(std::string_view name);
     // Edits that take only the digits 0-9 from the keyboard (thread IDs).
-    static bool IsNumbersOnly(std::string_view name);
+    static bool IsNumbersOnly(Control c);
+    static bool IsNumbersOnly(std::string_view name);  // false for an unknown name
     // Edits that take digits and one decimal point from the keyboard.
+    static bool IsDecimal(Control c);
     static bool IsDecimal(std::string_view name);
+    const std::string& Text(Control c) const;
     const std::string& Text(std::string_view name) const;
+    void SetText(Control c, std::string text);
     void SetText(std::string_view name, std::string text);
 
     // --- ID-list grids -------------------------------------------------------
-    static const char* GridName(IdGrid g);
-    const std::vector<IdRow>& Rows(IdGrid g) const;
-    bool HasPickList(IdGrid g, int row) const;
-    static std::vector<std::string> PickListEntries(IdGrid g);
-    int CurrentRow(IdGrid g) const { return current_[Index(g)]; }
-    void SetCurrentRow(IdGrid g, int row);
+    static const IdListControls& ControlsOf(ListKind g);
+    static std::optional<ListKind> GridOf(Control grid);  // none: not a grid
+    static std::string_view GridName(ListKind g) { return IdList(g).rowsField; }
+    const std::vector<IdRow>& Rows(ListKind g) const;
+    bool HasPickList(ListKind g, int row) const;
+    static std::vector<std::string> PickListEntries(ListKind g);
+    int CurrentRow(ListKind g) const { return current_[Index(g)]; }
+    void SetCurrentRow(ListKind g, int row);
     // column 0 is "Fluent ID", column 1 the category
-    void SetCell(IdGrid g, int row, int column, std::string text);
+    void SetCell(ListKind g, int row, int column, std::string text);
     // The grid's own keys: append an empty row (no pick list), delete the current row.
-    void AppendRowByKey(IdGrid g);
-    void DeleteCurrentRowByKey(IdGrid g);
+    void AppendRowByKey(ListKind g);
+    void DeleteCurrentRowByKey(ListKind g);
 
     // --- buttons -------------------------------------------------------------
-    void AddRowClick(IdGrid g);     // Btn_VL_BC_Add and its twins
-    void DeleteRowClick(IdGrid g);  // Btn_VL_BC_Del and its twins
+    void AddRowClick(ListKind g);     // Btn_VL_BC_Add and its twins
+    void DeleteRowClick(ListKind g);  // Btn_VL_BC_Del and its twins
     void ResetSettings();           // Btn_Init
     void LoadSampleSetup();         // Btn_Import (the button stays disabled)
-    void ClearIdList(IdGrid g);
+    void ClearIdList(ListKind g);
 
 private:
-    static int Index(IdGrid g) { return static_cast<int>(g); }
-    std::vector<IdRow>& RowsRef(IdGrid g);
-    void Enable(std::initializer_list<std::string_view> names, bool on);
-    void Enable(const std::vector<std::string_view>& names, bool on);
-    void Tick(std::string_view name) { SetFlag(name, true); }
-    void Untick(std::string_view name) { SetFlag(name, false); }
+    using Rule = void (FormModel::*)();
+    // The rule of each control that has one, by control.
+    static const std::array<Rule, kControlCount>& Rules();
+
+    static int Index(ListKind g) { return static_cast<int>(g); }
+    std::vector<IdRow>& RowsRef(ListKind g);
+    void Enable(std::span<const Control> controls, bool on);
+    void Enable(std::initializer_list<Control> controls, bool on) { Enable({controls.begin(), controls.size()}, on); }
+    void Tick(Control c) { SetFlag(c, true); }
+    void Untick(Control c) { SetFlag(c, false); }
     void UntickListFlags();
-    void MakeClearAndApply(std::string_view name);
-    void RunRadioRule(std::string_view name);
-    void Select(std::string_view name, int index);  // no rule
+    void MakeClearAndApply(Control c);
+    void RunRule(Control c);        // nothing when the control has no rule
+    void Select(Control c, int index);  // no rule
+    void RestoreStartText(Control c);  // the edit's start-up text, from the settings' field table
     // The grid's insert rule: no row when the current row is an existing empty
     // row; otherwise an empty row after the last. Returns the row to fill.
-    int InsertRow(IdGrid g);
-    void FillPickList(IdGrid g, int row);
+    int InsertRow(ListKind g);
+    void FillPickList(ListKind g, int row);
 
     // The rules, named after their control and event.
     void CB_InitClick();
@@ -108,13 +152,15 @@ private:
     void CB_Execute_at_EndClick();
     void CB_Execute_at_ExitClick();
     void CB_DeltatClick();
-    void CB_VL_Click(IdGrid g);
+    template <ListKind g>
+    void CB_VL_Click();
     void CB_BasicClick();
     void CB_AssessClick();
     void CB_SpeiceClick();
     void CB_Boundary_ProfileClick();
     void CB_BP_Define_IDClick();
-    void CB_BP_OptionClick(bool ticked);
+    template <Control option>
+    void CB_BP_OptionClick();
     void CB_AdjustClick();
     void CB_MAAClick();
     void CB_CoordinateClick();
@@ -125,8 +171,8 @@ private:
     void CB_Coordinate_Type_SourceChange();
 
     Settings s_;
-    std::map<std::string, bool, std::less<>> enabled_;
-    std::map<std::string, std::vector<std::string>, std::less<>> items_;
+    std::array<bool, kControlCount> enabled_;
+    std::array<std::vector<std::string>, kControlCount> items_;  // drop-downs only
     std::vector<bool> pickList_[3];
     int current_[3] = {0, 0, 0};
 };

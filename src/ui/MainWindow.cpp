@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <algorithm>
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +102,7 @@ private:
 // the screen.
 class IdGridDelegate : public QStyledItemDelegate {
 public:
-    IdGridDelegate(const FormModel& model, IdGrid grid, std::function<void(int)> gridKey, QObject* parent)
+    IdGridDelegate(const FormModel& model, ListKind grid, std::function<void(int)> gridKey, QObject* parent)
         : QStyledItemDelegate(parent), model_(model), grid_(grid), gridKey_(std::move(gridKey)) {}
 
     bool HasDropDown(const QModelIndex& index) const {
@@ -189,7 +190,7 @@ protected:
 
 private:
     const FormModel& model_;
-    IdGrid grid_;
+    ListKind grid_;
     std::function<void(int)> gridKey_;
 };
 
@@ -283,12 +284,6 @@ private:
     QPersistentModelIndex editing_;
 };
 
-IdGrid GridOfName(std::string_view name) {
-    if (name.find("Interior") != std::string_view::npos) return IdGrid::VL_Interior;
-    if (name.find("Zone") != std::string_view::npos) return IdGrid::VL_Zone;
-    return IdGrid::VL_BC;
-}
-
 }  // namespace
 
 void MessageBoxNotifier::Failure(const std::string& text) { failures_ += text + "\n"; }
@@ -345,7 +340,7 @@ void MainWindow::BuildControls() {
     auto* digitsOnly = new DigitsOnlyFilter(this);
     auto* decimal = new DecimalFilter(this);
     for (const ControlLayout& c : WindowLayout()) {
-        QWidget* parent = c.parent ? controls_.at(c.parent) : this;
+        QWidget* parent = c.parent ? Widget(*c.parent) : this;
         const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -363,10 +358,10 @@ void MainWindow::BuildControls() {
             }
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(parent);
-                if (FormModel::IsNumbersOnly(c.name)) {
+                if (FormModel::IsNumbersOnly(c.id)) {
                     edit->installEventFilter(digitsOnly);
                     edit->setInputMethodHints(Qt::ImhDigitsOnly);
-                } else if (FormModel::IsDecimal(c.name)) {
+                } else if (FormModel::IsDecimal(c.id)) {
                     edit->installEventFilter(decimal);
                     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                 }
@@ -374,7 +369,7 @@ void MainWindow::BuildControls() {
                 break;
             }
             case ControlKind::Grid: {
-                const IdGrid g = GridOfName(c.name);
+                const ListKind g = FormModel::GridOf(c.id).value();
                 auto* delegate = new IdGridDelegate(
                     model_, g,
                     [this, g](int key) {
@@ -410,48 +405,42 @@ void MainWindow::BuildControls() {
                 break;
             }
         }
-        w->setObjectName(QString::fromUtf8(c.name));
+        w->setObjectName(QString::fromUtf8(Name(c.id)));
         w->setGeometry(c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height);
-        controls_[c.name] = w;
+        controls_[ControlIndex(c.id)] = w;
     }
-    controls_.at("RB_MAA_1")->setToolTip(QStringLiteral("\u0393 = \u03C1 \u00B7 2.88e-05 + \u03BC_eff / 0.7"));
-    controls_.at("RB_MAA_2")->setToolTip(QStringLiteral("\u0393 = \u03BC_eff / 1.0"));
+    Widget(Control::RB_MAA_1)->setToolTip(QStringLiteral("\u0393 = \u03C1 \u00B7 2.88e-05 + \u03BC_eff / 0.7"));
+    Widget(Control::RB_MAA_2)->setToolTip(QStringLiteral("\u0393 = \u03BC_eff / 1.0"));
 }
 
-QTableWidget* MainWindow::Grid(IdGrid g) const {
-    return static_cast<QTableWidget*>(controls_.at(FormModel::GridName(g)));
-}
+QTableWidget* MainWindow::Grid(ListKind g) const { return Widget<QTableWidget>(FormModel::ControlsOf(g).grid); }
 
 void MainWindow::Connect() {
-    for (const auto& name : FormModel::FlagNames()) {
-        auto* box = static_cast<QCheckBox*>(controls_.at(name));
-        connect(box, &QCheckBox::clicked, this, [this, name](bool checked) {
-            model_.SetFlag(name, checked);
+    for (Control c : FormModel::FlagControls()) {
+        connect(Widget<QCheckBox>(c), &QCheckBox::clicked, this, [this, c](bool checked) {
+            model_.SetFlag(c, checked);
             Sync();
         });
     }
-    for (const auto& name : FormModel::RadioNames()) {
-        auto* radio = static_cast<QRadioButton*>(controls_.at(name));
-        connect(radio, &QRadioButton::clicked, this, [this, name](bool checked) {
-            if (checked) model_.Choose(name);
+    for (Control c : FormModel::RadioControls()) {
+        connect(Widget<QRadioButton>(c), &QRadioButton::clicked, this, [this, c](bool checked) {
+            if (checked) model_.Choose(c);
             Sync();
         });
     }
-    for (const auto& name : FormModel::DropDownNames()) {
-        auto* combo = static_cast<QComboBox*>(controls_.at(name));
-        connect(combo, &QComboBox::activated, this, [this, name](int index) {
-            model_.UserSelect(name, index);
+    for (Control c : FormModel::DropDownControls()) {
+        connect(Widget<QComboBox>(c), &QComboBox::activated, this, [this, c](int index) {
+            model_.UserSelect(c, index);
             Sync();
         });
     }
-    for (const auto& name : FormModel::TextNames()) {
-        auto* edit = static_cast<QLineEdit*>(controls_.at(name));
-        connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+    for (Control c : FormModel::TextControls()) {
+        connect(Widget<QLineEdit>(c), &QLineEdit::textChanged, this, [this, c](const QString& text) {
             if (syncing_) return;
-            model_.SetText(name, S(text));
+            model_.SetText(c, S(text));
         });
     }
-    for (IdGrid g : kIdGrids) {
+    for (ListKind g : kListKinds) {
         QTableWidget* grid = Grid(g);
         connect(grid, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* item) {
             if (syncing_) return;
@@ -464,29 +453,26 @@ void MainWindow::Connect() {
         connect(grid, &QTableWidget::currentCellChanged, this, [this, g](int row) {
             if (!syncing_) model_.SetCurrentRow(g, row);
         });
-        const std::string base = FormModel::GridName(g);
-        connect(static_cast<QPushButton*>(controls_.at("Btn_" + base + "_Add")), &QPushButton::clicked, this,
-                [this, g] {
-                    model_.AddRowClick(g);
-                    Sync();
-                });
-        connect(static_cast<QPushButton*>(controls_.at("Btn_" + base + "_Del")), &QPushButton::clicked, this,
-                [this, g] {
-                    model_.DeleteRowClick(g);
-                    Sync();
-                });
+        connect(Widget<QPushButton>(FormModel::ControlsOf(g).add), &QPushButton::clicked, this, [this, g] {
+            model_.AddRowClick(g);
+            Sync();
+        });
+        connect(Widget<QPushButton>(FormModel::ControlsOf(g).del), &QPushButton::clicked, this, [this, g] {
+            model_.DeleteRowClick(g);
+            Sync();
+        });
     }
-    connect(static_cast<QPushButton*>(controls_.at("Btn_Init")), &QPushButton::clicked, this, [this] {
+    connect(Widget<QPushButton>(Control::Btn_Init), &QPushButton::clicked, this, [this] {
         model_.ResetSettings();
         Sync();
     });
-    connect(static_cast<QPushButton*>(controls_.at("Btn_Import")), &QPushButton::clicked, this, [this] {
+    connect(Widget<QPushButton>(Control::Btn_Import), &QPushButton::clicked, this, [this] {
         model_.LoadSampleSetup();
         Sync();
     });
-    connect(static_cast<QPushButton*>(controls_.at("Btn_Generate")), &QPushButton::clicked, this,
+    connect(Widget<QPushButton>(Control::Btn_Generate), &QPushButton::clicked, this,
             [this] { Btn_GenerateClick(); });
-    connect(static_cast<QPushButton*>(controls_.at("Btn_Exit")), &QPushButton::clicked, this,
+    connect(Widget<QPushButton>(Control::Btn_Exit), &QPushButton::clicked, this,
             [] { QCoreApplication::exit(0); });
 }
 
@@ -507,40 +493,40 @@ void MainWindow::Btn_GenerateClick() {
 void MainWindow::Sync() {
     syncing_ = true;
     // setEnabled walks every child even when nothing changes; a grid holds thousands of editors.
-    for (const auto& name : FormModel::ControlNames()) {
-        QWidget* control = controls_.at(name);
-        const bool enabled = model_.IsEnabled(name);
+    for (Control c : kControls) {
+        QWidget* control = Widget(c);
+        const bool enabled = model_.IsEnabled(c);
         if (control->testAttribute(Qt::WA_ForceDisabled) == enabled) control->setEnabled(enabled);
     }
-    for (const auto& name : FormModel::FlagNames()) {
-        auto* box = static_cast<QCheckBox*>(controls_.at(name));
-        if (box->isChecked() != model_.Flag(name)) box->setChecked(model_.Flag(name));
+    for (Control c : FormModel::FlagControls()) {
+        auto* box = Widget<QCheckBox>(c);
+        if (box->isChecked() != model_.Flag(c)) box->setChecked(model_.Flag(c));
     }
-    for (const auto& name : FormModel::RadioNames()) {
-        auto* radio = static_cast<QRadioButton*>(controls_.at(name));
-        if (model_.IsChosen(name) && !radio->isChecked()) radio->setChecked(true);
+    for (Control c : FormModel::RadioControls()) {
+        auto* radio = Widget<QRadioButton>(c);
+        if (model_.IsChosen(c) && !radio->isChecked()) radio->setChecked(true);
     }
-    for (const auto& name : FormModel::DropDownNames()) {
-        auto* combo = static_cast<QComboBox*>(controls_.at(name));
-        const auto& items = model_.Items(name);
+    for (Control c : FormModel::DropDownControls()) {
+        auto* combo = Widget<QComboBox>(c);
+        const auto& items = model_.Items(c);
         if (combo->count() != static_cast<int>(items.size())) {
             const QSignalBlocker block(combo);
             combo->clear();
             for (const auto& item : items) combo->addItem(Q(item));
         }
-        const int index = model_.Selected(name).index;
+        const int index = model_.Selected(c).index;
         if (combo->currentIndex() != index) combo->setCurrentIndex(index);
     }
-    for (const auto& name : FormModel::TextNames()) {
-        auto* edit = static_cast<QLineEdit*>(controls_.at(name));
-        const QString text = Q(model_.Text(name));
+    for (Control c : FormModel::TextControls()) {
+        auto* edit = Widget<QLineEdit>(c);
+        const QString text = Q(model_.Text(c));
         if (edit->text() != text) edit->setText(text);
     }
-    for (IdGrid g : kIdGrids) SyncGrid(g);
+    for (ListKind g : kListKinds) SyncGrid(g);
     syncing_ = false;
 }
 
-void MainWindow::SyncGrid(IdGrid g) {
+void MainWindow::SyncGrid(ListKind g) {
     auto* grid = static_cast<IdGridView*>(Grid(g));
     const auto& rows = model_.Rows(g);
     const int n = static_cast<int>(rows.size());

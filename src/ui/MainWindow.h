@@ -5,8 +5,7 @@
 
 #include <QFont>
 #include <QWidget>
-#include <functional>
-#include <map>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,8 +53,12 @@ private:
     void BuildControls();
     void Connect();
     void Sync();
-    void SyncGrid(IdGrid g);
-    QTableWidget* Grid(IdGrid g) const;
+    void SyncGrid(ListKind g);
+    template <class W = QWidget>
+    W* Widget(Control c) const {
+        return static_cast<W*>(controls_[ControlIndex(c)]);
+    }
+    QTableWidget* Grid(ListKind g) const;
     void Btn_GenerateClick();
 
     FormModel model_;
@@ -65,7 +68,7 @@ private:
     bool generating_ = false;
     bool centred_ = false;
     bool syncing_ = false;
-    std::map<std::string, QWidget*> controls_;
+    std::array<QWidget*, kControlCount> controls_{};
     // What each grid was last given, so that a sync touches only what changed.
     struct Shown {
         std::vector<IdRow> rows;

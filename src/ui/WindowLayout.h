@@ -1,9 +1,12 @@
 // The window's layout: every control with its parent group, caption and bounds
 // in the parent's client pixels, in creation order. Plain data, so the form
-// model takes its control names from here without the window's toolkit.
+// model takes its controls from here without the window's toolkit.
 #pragma once
 
-#include <vector>
+#include <optional>
+#include <span>
+
+#include "ui/Control.h"
 
 namespace hw {
 
@@ -15,12 +18,15 @@ struct Bounds {
 
 struct ControlLayout {
     ControlKind kind;
-    const char* name;
-    const char* parent;  // nullptr: the window
-    const char* caption;
+    Control id;                     // its name is Name(id)
+    std::optional<Control> parent;  // none: the window
+    const char* caption;            // nullptr: none
     Bounds bounds;
 };
 
-const std::vector<ControlLayout>& WindowLayout();
+// Row i is the control with index i, so the rows are in creation order.
+std::span<const ControlLayout, kControlCount> WindowLayout();
+
+inline const ControlLayout& LayoutOf(Control c) { return WindowLayout()[ControlIndex(c)]; }
 
 }  // namespace hw

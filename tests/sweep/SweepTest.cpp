@@ -32,7 +32,7 @@ namespace {
 
 using namespace udf;
 using hw::FormModel;
-using hw::IdGrid;
+using hw::ListKind;
 using hw::Settings;
 
 // What the design leaves to the user, completed as a user would.
@@ -81,7 +81,7 @@ public:
     std::string Category() {
         static const std::vector<std::string> all = [] {
             std::vector<std::string> v{""};
-            for (IdGrid g : hw::kIdGrids)
+            for (ListKind g : hw::kListKinds)
                 for (const auto& e : FormModel::PickListEntries(g)) v.push_back(e);
             return v;
         }();
@@ -147,8 +147,8 @@ Candidate ClickedState(std::mt19937& rng) {
             how += " type " + e + "=\"" + text + "\"";
             m.SetText(e, std::move(text));
         } else if (kind < 99) {
-            const IdGrid g = hw::kIdGrids[t.Below(3)];
-            const std::string grid = FormModel::GridName(g);
+            const ListKind g = hw::kListKinds[t.Below(3)];
+            const std::string grid(FormModel::GridName(g));
             if (!m.IsEnabled(grid)) continue;
             const int rows = static_cast<int>(m.Rows(g).size());
             switch (t.Below(6)) {

@@ -1,22 +1,28 @@
-// The form model: start-up state, every interlock rule ticked and cleared, the
-// hook invariant under random clicking, reset, sample set-up and the row buttons.
+// The form model: the controls and their settings fields, start-up state, every
+// interlock rule ticked and cleared, the hook invariant under random clicking,
+// reset, sample set-up and the row buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "settings/Settings.h"
+#include "settings/SettingsFields.h"
 #include "ui/FormModel.h"
+#include "ui/WindowLayout.h"
 
 namespace {
 
 using hw::FormModel;
-using hw::IdGrid;
+using hw::ListKind;
 using hw::IdRow;
 
 const std::vector<std::string> kSampleBoundaryLabels = {"面质量流量(kg/s)", "面体积流量(m^3/s)", "面平均密度(kg/m^3)", "面最大密度(kg/m^3)", "面最小密度(kg/m^3)", "面平均静压(Pa)", "面最高静压(Pa)", "面最低静压(Pa)", "面平均x速度(m/s)", "面平均y速度(m/s)", "面平均z速度(m/s)", "面平均温度(K)", "面最高温度(K)", "面最低温度(K)", "面平均焓(J/kg)", "面平均湍流运动能(m^2/s^2)", "面平均湍流运动能的分散速率(m^2/s^3)", "面平均空气龄(s)", "面最大空气龄(s)", "面最小空气龄(s)"};
@@ -30,32 +36,57 @@ FormModel Prepared() {
     return m;
 }
 
-const std::vector<std::string> kHookPairs[] = {
-    {"CB_Init", "Label3", "Edit_Init"},
-    {"CB_Demand", "Label8", "Edit_Demand"},
-    {"CB_Execute_at_End", "Label7", "Edit_Execute_at_End"},
-    {"CB_Execute_at_Exit", "Label16", "Edit_Execute_at_Exit"},
-    {"CB_Deltat", "Label6", "Edit_Deltat"},
-};
+// The window's groups, read from its layout. A group whose first control is a
+// check box and which holds controls of other kinds is switched by that box:
+// the box enables and disables the rest of the group.
+std::vector<std::string> Members(std::string_view group) {
+    std::vector<std::string> out;
+    for (const hw::ControlLayout& c : hw::WindowLayout())
+        if (c.parent && hw::Name(*c.parent) == group) out.emplace_back(hw::Name(c.id));
+    return out;
+}
 
-const std::vector<std::string> kListControls[] = {
-    {"CB_VL_BC", "VL_BC", "Btn_VL_BC_Add", "Btn_VL_BC_Del", "Edit_Output_BC", "Label13"},
-    {"CB_VL_Interior", "VL_Interior", "Btn_VL_Interior_Add", "Btn_VL_Interior_Del", "Edit_Output_Interior",
-     "Label14"},
-    {"CB_VL_Zone", "VL_Zone", "Btn_VL_Zone_Add", "Btn_VL_Zone_Del", "Edit_Output_Zone", "Label15"},
-};
+std::string GroupOf(std::string_view control) {
+    const auto c = hw::ControlNamed(control);
+    if (!c || !hw::LayoutOf(*c).parent) throw std::out_of_range("no control in a group named " + std::string(control));
+    return std::string(hw::Name(*hw::LayoutOf(*c).parent));
+}
 
+// The switch of each switched group, by group.
+std::map<std::string, std::string> SwitchedGroups() {
+    std::map<std::string, std::string> out;
+    for (const hw::ControlLayout& c : hw::WindowLayout()) {
+        if (c.kind != hw::ControlKind::Group) continue;
+        const std::string group(hw::Name(c.id));
+        const auto members = Members(group);
+        const bool mixed = std::ranges::any_of(members, [](const std::string& m) {
+            return hw::LayoutOf(*hw::ControlNamed(m)).kind != hw::ControlKind::Check;
+        });
+        if (!members.empty() && FormModel::IsFlag(members.front()) && mixed) out[group] = members.front();
+    }
+    return out;
+}
+
+// The controls that a switch enables and disables: the rest of its group.
+std::vector<std::string> Switched(const std::string& box) {
+    std::vector<std::string> out = Members(GroupOf(box));
+    std::erase(out, box);
+    return out;
+}
+
+// Inside switched groups, controls with an interlock of their own: while their
+// group's box is ticked they follow their own rules, checked by the rule cases.
 const std::vector<std::string> kProfileOptions = {"CB_BP_Define_Value", "CB_BP_Face_Position", "CB_BP_Weighted"};
-const std::vector<std::string> kProfileIdControls = {"Edit_BP_Source", "CB_BP_Type_Source", "Label21"};
-const std::vector<std::string> kAdjustControls = {
-    "Label10", "Label12", "Label17", "Label18", "Label19", "Edit_Adjust",
-    "Edit_Adjust_Source", "Edit_Adjust_Target", "CB_Adjust_Type_Source", "CB_Adjust_Type_Target"};
-const std::vector<std::string> kAgeControls = {"RB_MAA_1", "RB_MAA_2", "Label4",
-                                               "Label5", "Edit_MAA_Diffusivity", "Edit_MAA_Source"};
-const std::vector<std::string> kPmvParameters = {
-    "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30",
-    "Label31", "Label32", "Label33", "Edit_Thermal_CLO", "Edit_Thermal_MET", "Edit_Thermal_WME",
-    "Edit_Thermal_MRT", "Edit_Thermal_RH", "Edit_Thermal_WVP"};
+const std::vector<std::string> kProfileIdControls = {"Edit_BP_Source", "Label21", "CB_BP_Type_Source"};
+const std::set<std::string> kInnerInterlocks = [] {
+    std::set<std::string> out = {"CB_BP_Define_ID", "Edit_Coordinate_Source"};
+    out.insert(kProfileOptions.begin(), kProfileOptions.end());
+    out.insert(kProfileIdControls.begin(), kProfileIdControls.end());
+    return out;
+}();
+
+// The PMV-PPD parameters follow the selected output type.
+const std::vector<std::string> kPmvParameters = Members("GroupBox16");
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -75,6 +106,138 @@ std::set<std::string> DisabledControls(const FormModel& m) {
     for (const auto& c : FormModel::ControlNames())
         if (!m.IsEnabled(c)) out.insert(c);
     return out;
+}
+
+// ---------------------------------------------------------------------------
+// Controls: names, kinds and settings fields
+
+TEST(FormControls, EveryNameFindsItsControlAndNoOtherNameDoes) {
+    std::set<std::string_view> names;
+    for (hw::Control c : hw::kControls) {
+        EXPECT_EQ(hw::ControlNamed(hw::Name(c)), c) << hw::Name(c);
+        names.insert(hw::Name(c));
+    }
+    EXPECT_EQ(names.size(), hw::kControlCount);
+    EXPECT_EQ(FormModel::ControlNames().size(), hw::kControlCount);
+    for (auto name : {"", "label3", "Label3 ", " Label3", "Label34", "GroupBox21", "Dimension", "CB_Init\n"})
+        EXPECT_EQ(hw::ControlNamed(name), std::nullopt) << name;
+}
+
+// The settings' fields and the window's controls are two lists; each field is
+// held by a control of the matching kind and each value control holds a field.
+TEST(FormControls, SettingsFieldsAndControlsAgree) {
+    using hw::ControlKind;
+    std::map<std::string, ControlKind> fromFields;
+    for (const hw::SettingsField& entry : hw::SettingsFields()) {
+        const std::string& name = entry.name;
+        std::visit(
+            [&fromFields, &name](const auto& f) {
+                using F = std::decay_t<decltype(f)>;
+                if constexpr (std::is_same_v<F, bool hw::Settings::*>)
+                    fromFields[name] = ControlKind::Check;
+                else if constexpr (std::is_same_v<F, std::string hw::Settings::*>)
+                    fromFields[name] = ControlKind::Edit;
+                else if constexpr (std::is_same_v<F, std::vector<IdRow> hw::Settings::*>)
+                    fromFields[name] = ControlKind::Grid;
+                else if constexpr (std::is_same_v<F, hw::SelectionField>)
+                    fromFields[name] = ControlKind::DropDown;
+                else
+                    for (const auto& [button, value] : f.values) fromFields[button] = ControlKind::Radio;
+            },
+            entry.field);
+    }
+    std::map<std::string, ControlKind> fromLayout;
+    for (const hw::ControlLayout& c : hw::WindowLayout()) {
+        if (c.kind == ControlKind::Check || c.kind == ControlKind::Edit || c.kind == ControlKind::Grid ||
+            c.kind == ControlKind::DropDown || c.kind == ControlKind::Radio)
+            fromLayout[std::string(hw::Name(c.id))] = c.kind;
+    }
+    EXPECT_EQ(fromFields, fromLayout);
+
+    // and the model sorts the controls the same way
+    for (const hw::ControlLayout& c : hw::WindowLayout()) {
+        const std::string name(hw::Name(c.id));
+        EXPECT_EQ(FormModel::IsFlag(name), c.kind == ControlKind::Check) << name;
+        EXPECT_EQ(FormModel::IsText(name), c.kind == ControlKind::Edit) << name;
+        EXPECT_EQ(FormModel::IsDropDown(name), c.kind == ControlKind::DropDown) << name;
+        EXPECT_EQ(FormModel::IsRadio(name), c.kind == ControlKind::Radio) << name;
+        EXPECT_EQ(FormModel::GridOf(c.id).has_value(), c.kind == ControlKind::Grid) << name;
+        EXPECT_TRUE(!FormModel::IsNumbersOnly(name) || c.kind == ControlKind::Edit) << name;
+    }
+}
+
+// Each list's controls sit in its grid's group, and its grid shows the
+// settings field of the grid's name.
+TEST(FormControls, EachListsControlsShareItsGroup) {
+    const FormModel m = Prepared();
+    std::set<hw::Control> seen;
+    for (ListKind g : hw::kListKinds) {
+        const hw::IdListControls& list = FormModel::ControlsOf(g);
+        EXPECT_EQ(FormModel::GridOf(list.grid), g);
+        const std::string group = GroupOf(hw::Name(list.grid));
+        const std::pair<hw::Control, hw::ControlKind> parts[] = {
+            {list.grid, hw::ControlKind::Grid},     {list.flag, hw::ControlKind::Check},
+            {list.add, hw::ControlKind::Button},    {list.del, hw::ControlKind::Button},
+            {list.file, hw::ControlKind::Edit},     {list.suffix, hw::ControlKind::Label}};
+        for (const auto& [c, kind] : parts) {
+            EXPECT_EQ(GroupOf(hw::Name(c)), group) << hw::Name(c);
+            EXPECT_EQ(hw::LayoutOf(c).kind, kind) << hw::Name(c);
+            EXPECT_TRUE(seen.insert(c).second) << hw::Name(c);
+        }
+        EXPECT_EQ(Members(group).size(), std::size(parts));
+        for (const hw::SettingsField& f : hw::SettingsFields()) {
+            if (f.name != FormModel::GridName(g)) continue;
+            const auto member = std::get<std::vector<IdRow> hw::Settings::*>(f.field);
+            EXPECT_EQ(&(m.settings().*member), &m.Rows(g)) << f.name;
+        }
+    }
+}
+
+// A name that is no control's, or a control of another kind, is refused
+// before anything changes.
+TEST(FormControls, WrongNamesAndKindsThrowAndChangeNothing) {
+    using C = hw::Control;
+    const std::pair<const char*, std::function<void(FormModel&)>> calls[] = {
+        {"unknown box", [](FormModel& m) { m.SetFlag("CB_Nope", true); }},
+        {"wrong case", [](FormModel& m) { m.SetFlag("cb_init", true); }},
+        {"trailing space", [](FormModel& m) { m.SetFlag("CB_Init ", true); }},
+        {"label as box", [](FormModel& m) { m.SetFlag("Label3", true); }},
+        {"group as box", [](FormModel& m) { (void)m.Flag("GroupBox2"); }},
+        {"box as radio", [](FormModel& m) { m.Choose("CB_Init"); }},
+        {"radio group's name", [](FormModel& m) { m.Choose("Dimension"); }},
+        {"radio as drop-down", [](FormModel& m) { m.UserSelect("RB_3D", 0); }},
+        {"edit as drop-down", [](FormModel& m) { (void)m.Items("Edit_Init"); }},
+        {"drop-down as edit", [](FormModel& m) { m.SetText("CB_BP_Type_Source", "x"); }},
+        {"grid as edit", [](FormModel& m) { (void)m.Text("VL_BC"); }},
+        {"unknown control", [](FormModel& m) { (void)m.IsEnabled("Nope"); }},
+        {"edit has no rule", [](FormModel& m) { m.ApplyRule("Edit_Init"); }},
+        {"drop-down without a rule", [](FormModel& m) { m.ApplyRule("CB_BP_Type_Source"); }},
+        {"unknown rule", [](FormModel& m) { m.ApplyRule("CB_Nope"); }},
+        {"typed label as box", [](FormModel& m) { m.SetFlag(C::Label3, true); }},
+        {"typed box as radio", [](FormModel& m) { m.Choose(C::CB_Init); }},
+        {"typed edit as drop-down", [](FormModel& m) { m.UserSelect(C::Edit_Init, 1); }},
+        {"typed button has no rule", [](FormModel& m) { m.ApplyRule(C::Btn_Init); }},
+    };
+    for (const auto& [title, call] : calls) {
+        FormModel m = Prepared();
+        m.SetFlag("CB_VL_Zone", true);
+        const hw::Settings before = m.settings();
+        const auto disabled = DisabledControls(m);
+        EXPECT_THROW(call(m), std::out_of_range) << title;
+        EXPECT_EQ(m.settings(), before) << title;
+        EXPECT_EQ(DisabledControls(m), disabled) << title;
+    }
+}
+
+TEST(FormControls, BoxesAndButtonsWithoutARuleChangeNothingWhenApplied) {
+    for (auto name : {"CB_Energy", "CB_Mass", "CB_Time", "RB_3D", "RB_CPU_Single", "RB_MAA_2"}) {
+        FormModel m = Prepared();
+        const hw::Settings before = m.settings();
+        const auto disabled = DisabledControls(m);
+        m.ApplyRule(name);
+        EXPECT_EQ(m.settings(), before) << name;
+        EXPECT_EQ(DisabledControls(m), disabled) << name;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -102,26 +265,33 @@ TEST(FormStartup, TicksChoicesAndSelections) {
     }
 }
 
-TEST(FormStartup, ExactlyTheseControlsAreDisabled) {
-    std::vector<std::string> expected;
-    for (const auto& pair : kHookPairs) expected.insert(expected.end(), pair.begin() + 1, pair.end());
-    for (const auto& list : kListControls) expected.insert(expected.end(), list.begin() + 1, list.end());
-    expected = Join({expected, {"Label9", "Edit_Boundary_Profile", "CB_BP_Define_ID"}, kProfileOptions,
-                     kProfileIdControls, kAdjustControls, kAgeControls,
-                     {"Label20", "RB_Coordinate_Zone_All", "RB_Coordinate_Select", "Edit_Coordinate_Source",
-                      "CB_Coordinate_Type_Source", "Btn_Import"}});
-    EXPECT_EQ(DisabledControls(Prepared()), std::set<std::string>(expected.begin(), expected.end()));
+TEST(FormStartup, TheseBoxesSwitchTheirGroups) {
+    std::set<std::string> switches;
+    for (const auto& [group, box] : SwitchedGroups()) switches.insert(box);
+    EXPECT_EQ(switches, (std::set<std::string>{"CB_Init", "CB_Boundary_Profile", "CB_Adjust", "CB_Demand",
+                                               "CB_Execute_at_End", "CB_Execute_at_Exit", "CB_Deltat",
+                                               "CB_Coordinate", "CB_MAA", "CB_VL_BC", "CB_VL_Interior",
+                                               "CB_VL_Zone"}));
+}
+
+// Every switch starts clear, so its group starts disabled; all else is enabled
+// but the import button.
+TEST(FormStartup, ExactlyTheSwitchedGroupsAndImportAreDisabled) {
+    std::set<std::string> expected = {"Btn_Import"};
+    for (const auto& [group, box] : SwitchedGroups())
+        for (const auto& c : Switched(box)) expected.insert(c);
+    EXPECT_EQ(DisabledControls(Prepared()), expected);
 }
 
 TEST(FormStartup, EachGridHoldsOneEmptyRowWithItsPickList) {
     const FormModel m = Prepared();
-    for (IdGrid g : hw::kIdGrids) {
+    for (ListKind g : hw::kListKinds) {
         EXPECT_EQ(m.Rows(g), std::vector<IdRow>{IdRow{}}) << FormModel::GridName(g);
         EXPECT_TRUE(m.HasPickList(g, 0));
     }
-    EXPECT_EQ(FormModel::PickListEntries(IdGrid::VL_BC).size(), 25u);
-    EXPECT_EQ(FormModel::PickListEntries(IdGrid::VL_Interior).size(), 11u);
-    EXPECT_EQ(FormModel::PickListEntries(IdGrid::VL_Zone).size(), 12u);
+    EXPECT_EQ(FormModel::PickListEntries(ListKind::Boundary).size(), 25u);
+    EXPECT_EQ(FormModel::PickListEntries(ListKind::Interior).size(), 11u);
+    EXPECT_EQ(FormModel::PickListEntries(ListKind::Zone).size(), 12u);
 }
 
 TEST(FormStartup, BeforePrepareOnlyImportIsDisabled) {
@@ -162,10 +332,10 @@ std::map<std::string, bool> Merge(std::initializer_list<std::map<std::string, bo
     for (const auto& p : parts) out.insert(p.begin(), p.end());
     return out;
 }
-const auto kBcControls = std::vector<std::string>(kListControls[0].begin() + 1, kListControls[0].end());
-const auto kAllListControls = Join({std::vector<std::string>(kListControls[0].begin() + 1, kListControls[0].end()),
-                                    std::vector<std::string>(kListControls[1].begin() + 1, kListControls[1].end()),
-                                    std::vector<std::string>(kListControls[2].begin() + 1, kListControls[2].end())});
+const auto kBcControls = Switched("CB_VL_BC");
+const auto kAllListControls = Join({Switched("CB_VL_BC"), Switched("CB_VL_Interior"), Switched("CB_VL_Zone")});
+const auto kAdjustControls = Switched("CB_Adjust");
+const auto kAgeControls = Switched("CB_MAA");
 const std::map<std::string, bool> kNoLists = {{"CB_VL_BC", false}, {"CB_VL_Interior", false}, {"CB_VL_Zone", false}};
 
 const RuleCase kRuleCases[] = {
@@ -228,6 +398,9 @@ const RuleCase kRuleCases[] = {
     {"Basic cleared: PMV-PPD output cleared", TickIt("CB_Coordinate"), Clear("CB_Basic"),
      {{"CB_Basic", false}, {"CB_Coordinate", false}, {"CB_Demand", true}},
      {{"RB_Coordinate_Zone_All", false}, {"CB_Coordinate_Type_Source", false}}},
+    {"PMV-PPD ticked after demand cleared with basic kept: demand ticked again",
+     Steps({TickIt("CB_Basic"), Clear("CB_Demand")}), TickIt("CB_Coordinate"),
+     {{"CB_Coordinate", true}, {"CB_Basic", true}, {"CB_Demand", true}}, {{"Edit_Demand", true}}},
     {"Demand cleared: PMV-PPD output cleared, basic stays", TickIt("CB_Coordinate"), Clear("CB_Demand"),
      {{"CB_Demand", false}, {"CB_Coordinate", false}, {"CB_Basic", true}},
      {{"RB_Coordinate_Select", false}, {"Edit_Demand", false}}},
@@ -367,6 +540,22 @@ std::ostream& operator<<(std::ostream& o, const Where& w) {
     return o << " seed " << w.seed << " step " << w.step << " after " << w.last;
 }
 
+// Each switch with the controls it switches, and the controls that no rule touches.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kSwitches = [] {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const auto& [group, box] : SwitchedGroups()) out.emplace_back(box, Switched(box));
+    return out;
+}();
+const std::vector<std::string> kUntouched = [] {
+    std::set<std::string> governed(kPmvParameters.begin(), kPmvParameters.end());
+    governed.insert("Btn_Import");
+    for (const auto& [box, controls] : kSwitches) governed.insert(controls.begin(), controls.end());
+    std::vector<std::string> out;
+    for (const auto& c : FormModel::ControlNames())
+        if (!governed.count(c)) out.push_back(c);
+    return out;
+}();
+
 void CheckInvariant(const FormModel& m, const Where& where) {
     const auto& s = m.settings();
     if (s.AnyIdList()) {
@@ -378,13 +567,20 @@ void CheckInvariant(const FormModel& m, const Where& where) {
             ASSERT_TRUE(s.CB_Init) << where;
         }
     }
-    for (const auto& pair : kHookPairs)
-        for (size_t i = 1; i < pair.size(); ++i) ASSERT_EQ(m.IsEnabled(pair[i]), m.Flag(pair[0])) << pair[i] << where;
-    for (const auto& list : kListControls)
-        for (size_t i = 1; i < list.size(); ++i) ASSERT_EQ(m.IsEnabled(list[i]), m.Flag(list[0])) << list[i] << where;
-    for (const auto& c : kAdjustControls) ASSERT_EQ(m.IsEnabled(c), s.CB_Adjust) << c << where;
-    for (const auto& c : kAgeControls) ASSERT_EQ(m.IsEnabled(c), s.CB_MAA) << c << where;
-    for (const auto& c : kPmvParameters) ASSERT_TRUE(m.IsEnabled(c)) << c << where;
+    // A clear switch disables its whole group; a ticked one enables it, but for
+    // the controls with an interlock of their own.
+    for (const auto& [box, controls] : kSwitches) {
+        const bool ticked = m.Flag(box);
+        for (const auto& c : controls) {
+            if (!ticked) {
+                ASSERT_FALSE(m.IsEnabled(c)) << c << where;
+            } else if (!kInnerInterlocks.count(c)) {
+                ASSERT_TRUE(m.IsEnabled(c)) << c << where;
+            }
+        }
+    }
+    for (const auto& c : kPmvParameters) ASSERT_EQ(m.IsEnabled(c), s.PmvTypeSelected()) << c << where;
+    for (const auto& c : kUntouched) ASSERT_TRUE(m.IsEnabled(c)) << c << where;
     ASSERT_EQ(m.IsEnabled("Edit_Coordinate_Source"),
               s.CB_Coordinate && s.pmvScope == hw::PmvScope::RB_Coordinate_Select)
         << where;
@@ -395,7 +591,7 @@ void CheckInvariant(const FormModel& m, const Where& where) {
     }
     ASSERT_FALSE(s.CB_BP_Define_ID && (s.CB_BP_Define_Value || s.CB_BP_Face_Position || s.CB_BP_Weighted))
         << where;
-    for (IdGrid g : hw::kIdGrids) ASSERT_GE(m.Rows(g).size(), 1u) << where;
+    for (ListKind g : hw::kListKinds) ASSERT_GE(m.Rows(g).size(), 1u) << where;
 }
 
 // One random user action on an enabled control. Mode buttons only when allowed.
@@ -408,8 +604,8 @@ std::string RandomClick(FormModel& m, std::mt19937& rng, bool modeButtons) {
         if (m.IsEnabled(r) && (modeButtons || !mode)) choices.push_back("radio " + r);
     }
     if (m.IsEnabled("CB_Coordinate_Type_Source")) choices.push_back("select");
-    for (IdGrid g : hw::kIdGrids)
-        if (m.IsEnabled(FormModel::GridName(g))) choices.push_back(std::string("rows ") + FormModel::GridName(g));
+    for (ListKind g : hw::kListKinds)
+        if (m.IsEnabled(FormModel::GridName(g))) choices.push_back("rows " + std::string(FormModel::GridName(g)));
     choices.push_back("reset");
     const std::string pick = choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(rng)];
     if (pick.starts_with("flag ")) {
@@ -420,8 +616,8 @@ std::string RandomClick(FormModel& m, std::mt19937& rng, bool modeButtons) {
     } else if (pick == "select") {
         m.UserSelect("CB_Coordinate_Type_Source", std::uniform_int_distribution<int>(0, 3)(rng));
     } else if (pick.starts_with("rows ")) {
-        const IdGrid g = pick == "rows VL_BC" ? IdGrid::VL_BC : pick == "rows VL_Interior" ? IdGrid::VL_Interior
-                                                                                            : IdGrid::VL_Zone;
+        const ListKind g = pick == "rows VL_BC" ? ListKind::Boundary : pick == "rows VL_Interior" ? ListKind::Interior
+                                                                                            : ListKind::Zone;
         switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
             case 0: m.AddRowClick(g); break;
             case 1: m.DeleteRowClick(g); break;
@@ -470,66 +666,66 @@ TEST(FormInvariantMixed, HoldsWhenTheModeChangesToo) {
 
 TEST(FormRows, AddOnAnEmptyCurrentRowAddsNothing) {
     FormModel m = Prepared();
-    m.AddRowClick(IdGrid::VL_Zone);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone).size(), 1u);
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_Zone, 0));
+    m.AddRowClick(ListKind::Zone);
+    EXPECT_EQ(m.Rows(ListKind::Zone).size(), 1u);
+    EXPECT_TRUE(m.HasPickList(ListKind::Zone, 0));
 }
 
 TEST(FormRows, AddOnAFilledRowAppendsOneRowWithAPickList) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_BC, 0, 0, "12");
-    m.AddRowClick(IdGrid::VL_BC);
-    ASSERT_EQ(m.Rows(IdGrid::VL_BC).size(), 2u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC)[1], IdRow{});
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_BC, 1));
+    m.SetCell(ListKind::Boundary, 0, 0, "12");
+    m.AddRowClick(ListKind::Boundary);
+    ASSERT_EQ(m.Rows(ListKind::Boundary).size(), 2u);
+    EXPECT_EQ(m.Rows(ListKind::Boundary)[1], IdRow{});
+    EXPECT_TRUE(m.HasPickList(ListKind::Boundary, 1));
     // the current row is still the filled first row: one more row
-    m.AddRowClick(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 3u);
+    m.AddRowClick(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 3u);
     // on the empty last row: nothing
-    m.SetCurrentRow(IdGrid::VL_BC, 2);
-    m.AddRowClick(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 3u);
+    m.SetCurrentRow(ListKind::Boundary, 2);
+    m.AddRowClick(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 3u);
 }
 
 TEST(FormRows, AddOnAnEmptyRowGivesTheLastRowItsPickList) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_Interior, 0, 1, "x");
-    m.AppendRowByKey(IdGrid::VL_Interior);  // the grid's own key: no pick list
-    m.AppendRowByKey(IdGrid::VL_Interior);
-    EXPECT_FALSE(m.HasPickList(IdGrid::VL_Interior, 2));
-    m.SetCurrentRow(IdGrid::VL_Interior, 1);
-    m.AddRowClick(IdGrid::VL_Interior);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior).size(), 3u);
-    EXPECT_FALSE(m.HasPickList(IdGrid::VL_Interior, 1));
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_Interior, 2));
+    m.SetCell(ListKind::Interior, 0, 1, "x");
+    m.AppendRowByKey(ListKind::Interior);  // the grid's own key: no pick list
+    m.AppendRowByKey(ListKind::Interior);
+    EXPECT_FALSE(m.HasPickList(ListKind::Interior, 2));
+    m.SetCurrentRow(ListKind::Interior, 1);
+    m.AddRowClick(ListKind::Interior);
+    EXPECT_EQ(m.Rows(ListKind::Interior).size(), 3u);
+    EXPECT_FALSE(m.HasPickList(ListKind::Interior, 1));
+    EXPECT_TRUE(m.HasPickList(ListKind::Interior, 2));
 }
 
 TEST(FormRows, DeleteRemovesTheLastRowButNeverTheOnlyOne) {
     FormModel m = Prepared();
     for (auto id : {"A", "B", "C"}) {
-        m.SetCell(IdGrid::VL_Zone, static_cast<int>(m.Rows(IdGrid::VL_Zone).size()) - 1, 0, id);
-        if (std::string(id) != "C") m.AppendRowByKey(IdGrid::VL_Zone);
+        m.SetCell(ListKind::Zone, static_cast<int>(m.Rows(ListKind::Zone).size()) - 1, 0, id);
+        if (std::string(id) != "C") m.AppendRowByKey(ListKind::Zone);
     }
-    m.SetCurrentRow(IdGrid::VL_Zone, 2);
-    m.DeleteRowClick(IdGrid::VL_Zone);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), (std::vector<IdRow>{{"A", ""}, {"B", ""}}));
-    EXPECT_EQ(m.CurrentRow(IdGrid::VL_Zone), 1);
-    m.DeleteRowClick(IdGrid::VL_Zone);
-    m.DeleteRowClick(IdGrid::VL_Zone);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), (std::vector<IdRow>{{"A", ""}}));
+    m.SetCurrentRow(ListKind::Zone, 2);
+    m.DeleteRowClick(ListKind::Zone);
+    EXPECT_EQ(m.Rows(ListKind::Zone), (std::vector<IdRow>{{"A", ""}, {"B", ""}}));
+    EXPECT_EQ(m.CurrentRow(ListKind::Zone), 1);
+    m.DeleteRowClick(ListKind::Zone);
+    m.DeleteRowClick(ListKind::Zone);
+    EXPECT_EQ(m.Rows(ListKind::Zone), (std::vector<IdRow>{{"A", ""}}));
 }
 
 TEST(FormRows, DeleteKeyRemovesTheCurrentRowAndEmptiesTheOnlyRow) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_BC, 0, 0, "1");
-    m.AppendRowByKey(IdGrid::VL_BC);
-    m.SetCell(IdGrid::VL_BC, 1, 0, "2");
-    m.SetCurrentRow(IdGrid::VL_BC, 0);
-    m.DeleteCurrentRowByKey(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC), (std::vector<IdRow>{{"2", ""}}));
-    EXPECT_FALSE(m.HasPickList(IdGrid::VL_BC, 0));  // the row that had it is gone
-    m.DeleteCurrentRowByKey(IdGrid::VL_BC);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC), std::vector<IdRow>{IdRow{}});
+    m.SetCell(ListKind::Boundary, 0, 0, "1");
+    m.AppendRowByKey(ListKind::Boundary);
+    m.SetCell(ListKind::Boundary, 1, 0, "2");
+    m.SetCurrentRow(ListKind::Boundary, 0);
+    m.DeleteCurrentRowByKey(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary), (std::vector<IdRow>{{"2", ""}}));
+    EXPECT_FALSE(m.HasPickList(ListKind::Boundary, 0));  // the row that had it is gone
+    m.DeleteCurrentRowByKey(ListKind::Boundary);
+    EXPECT_EQ(m.Rows(ListKind::Boundary), std::vector<IdRow>{IdRow{}});
 }
 
 // ---------------------------------------------------------------------------
@@ -551,40 +747,25 @@ TEST(FormReset, EndsInTheFixedState) {
     m.UserSelect("CB_Coordinate_Type_Source", 1);
     m.UserSelect("CB_Adjust_Type_Target", 5);
     for (const auto& t : FormModel::TextNames()) m.SetText(t, "9");
-    for (int i = 0; i < 4; ++i) m.AppendRowByKey(IdGrid::VL_BC);
-    m.SetCell(IdGrid::VL_BC, 0, 0, "5");
-    m.SetCell(IdGrid::VL_Zone, 0, 1, "x");
+    for (int i = 0; i < 4; ++i) m.AppendRowByKey(ListKind::Boundary);
+    m.SetCell(ListKind::Boundary, 0, 0, "5");
+    m.SetCell(ListKind::Zone, 0, 1, "x");
 
     m.ResetSettings();
     const auto& s = m.settings();
 
-    const std::map<std::string, std::string> texts = {
-        {"Edit_Output_File_Name", "udf"},
-        {"Edit_Init", "INITIALIZE"},
-        {"Edit_Boundary_Profile", "BOUNDARY_PROFILE"},
-        {"Edit_Demand", "ON_DEMAND"},
-        {"Edit_Adjust", "ADJUST"},
-        {"Edit_Adjust_Source", ""},
-        {"Edit_Adjust_Target", ""},
-        {"Edit_Execute_at_End", "EXECUTE_AT_END"},
-        {"Edit_Execute_at_Exit", "EXECUTE_AT_EXIT"},
-        {"Edit_Deltat", "TIME_STEP"},
-        {"Edit_MAA_Diffusivity", "VAR_MEAN_AIR_DIFFUSIVITY"},
-        {"Edit_MAA_Source", "VAR_MEAN_AIR_SOURCE"},
-        {"Edit_Output_BC", "Output_Boundary_Vars"},
-        {"Edit_Output_Interior", "Output_Interior_Vars"},
-        {"Edit_Output_Zone", "Output_Zone_Vars"},
-        {"Edit_Thermal_CLO", "1"},
-        {"Edit_Thermal_MET", "2"},
-        {"Edit_Thermal_WME", "0"},
-        {"Edit_Thermal_MRT", "25"},
-        {"Edit_Thermal_RH", "60"},
-        {"Edit_Thermal_WVP", "0"},
-        // not touched by the reset
-        {"Edit_BP_Source", "9"},
-        {"Edit_Coordinate_Source", "9"},
-    };
-    for (const auto& [name, text] : texts) EXPECT_EQ(m.Text(name), text) << name;
+    // Every edit box is back at its start-up text, but for the output file's
+    // name, which the reset writes in lower case, and the two ID fields, which
+    // it does not touch.
+    const FormModel startup = Prepared();
+    for (const auto& name : FormModel::TextNames()) {
+        if (name == "Edit_BP_Source" || name == "Edit_Coordinate_Source")
+            EXPECT_EQ(m.Text(name), "9") << name;
+        else if (name == "Edit_Output_File_Name")
+            EXPECT_EQ(m.Text(name), "udf");
+        else
+            EXPECT_EQ(m.Text(name), startup.Text(name)) << name;
+    }
 
     // CB_Time and the profile options are not touched.
     EXPECT_EQ(TickedFlags(m), (std::set<std::string>{"CB_Basic", "CB_Demand", "CB_Energy", "CB_Mass",
@@ -593,7 +774,7 @@ TEST(FormReset, EndsInTheFixedState) {
         EXPECT_TRUE(m.IsChosen(r)) << r;
     EXPECT_EQ(s.CB_Coordinate_Type_Source, (hw::Selection{2, kCoordinateTypes[2]}));
     EXPECT_EQ(s.CB_Adjust_Type_Target.index, 0);
-    for (IdGrid g : hw::kIdGrids) {
+    for (ListKind g : hw::kListKinds) {
         EXPECT_EQ(m.Rows(g), std::vector<IdRow>{IdRow{}});
         EXPECT_TRUE(m.HasPickList(g, 0));
     }
@@ -608,26 +789,26 @@ TEST(FormReset, EndsInTheFixedState) {
 TEST(FormReset, FiveRowsBecomeOneEmptyRowWithItsPickList) {
     FormModel m = Prepared();
     m.SetFlag("CB_VL_Zone", true);
-    m.SetCell(IdGrid::VL_Zone, 0, 0, "1");
+    m.SetCell(ListKind::Zone, 0, 0, "1");
     for (int i = 2; i <= 5; ++i) {
-        m.AddRowClick(IdGrid::VL_Zone);
-        m.SetCell(IdGrid::VL_Zone, i - 1, 0, std::to_string(i));
-        m.SetCell(IdGrid::VL_Zone, i - 1, 1, kSampleZoneLabels[0]);
+        m.AddRowClick(ListKind::Zone);
+        m.SetCell(ListKind::Zone, i - 1, 0, std::to_string(i));
+        m.SetCell(ListKind::Zone, i - 1, 1, kSampleZoneLabels[0]);
     }
-    ASSERT_EQ(m.Rows(IdGrid::VL_Zone).size(), 5u);
-    m.SetCurrentRow(IdGrid::VL_Zone, 4);
+    ASSERT_EQ(m.Rows(ListKind::Zone).size(), 5u);
+    m.SetCurrentRow(ListKind::Zone, 4);
     m.ResetSettings();
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), std::vector<IdRow>{IdRow{}});
-    EXPECT_TRUE(m.HasPickList(IdGrid::VL_Zone, 0));
-    EXPECT_EQ(m.CurrentRow(IdGrid::VL_Zone), 0);
+    EXPECT_EQ(m.Rows(ListKind::Zone), std::vector<IdRow>{IdRow{}});
+    EXPECT_TRUE(m.HasPickList(ListKind::Zone, 0));
+    EXPECT_EQ(m.CurrentRow(ListKind::Zone), 0);
 }
 
 TEST(FormReset, OneFilledRowIsEmptied) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_Interior, 0, 0, "3");
-    m.SetCell(IdGrid::VL_Interior, 0, 1, "abc");
-    m.ClearIdList(IdGrid::VL_Interior);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior), std::vector<IdRow>{IdRow{}});
+    m.SetCell(ListKind::Interior, 0, 0, "3");
+    m.SetCell(ListKind::Interior, 0, 1, "abc");
+    m.ClearIdList(ListKind::Interior);
+    EXPECT_EQ(m.Rows(ListKind::Interior), std::vector<IdRow>{IdRow{}});
 }
 
 TEST(FormReset, SteadyModeEndsSteadyUnsteady) {
@@ -662,16 +843,16 @@ std::vector<IdRow> SampleRows(const std::vector<std::string>& ids, const std::ve
 TEST(FormSample, FromStartUpFillsTheThreeListsAndTicksTheHooks) {
     FormModel m = Prepared();
     m.LoadSampleSetup();
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC), SampleRows({"12", "13", "14", "15"}, kSampleBoundaryLabels));
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior), SampleRows({"9", "10", "11"}, kSampleInteriorLabels));
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone), SampleRows({"2", "3", "4", "5"}, kSampleZoneLabels));
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 80u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior).size(), 33u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Zone).size(), 48u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC)[4], (IdRow{"12", kSampleBoundaryLabels[1]}));
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).back(), (IdRow{"15", kSampleBoundaryLabels.back()}));
+    EXPECT_EQ(m.Rows(ListKind::Boundary), SampleRows({"12", "13", "14", "15"}, kSampleBoundaryLabels));
+    EXPECT_EQ(m.Rows(ListKind::Interior), SampleRows({"9", "10", "11"}, kSampleInteriorLabels));
+    EXPECT_EQ(m.Rows(ListKind::Zone), SampleRows({"2", "3", "4", "5"}, kSampleZoneLabels));
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 80u);
+    EXPECT_EQ(m.Rows(ListKind::Interior).size(), 33u);
+    EXPECT_EQ(m.Rows(ListKind::Zone).size(), 48u);
+    EXPECT_EQ(m.Rows(ListKind::Boundary)[4], (IdRow{"12", kSampleBoundaryLabels[1]}));
+    EXPECT_EQ(m.Rows(ListKind::Boundary).back(), (IdRow{"15", kSampleBoundaryLabels.back()}));
     // the first sample row took the place of the start-up row, which keeps its pick list
-    for (IdGrid g : hw::kIdGrids) {
+    for (ListKind g : hw::kListKinds) {
         EXPECT_TRUE(m.HasPickList(g, 0));
         EXPECT_FALSE(m.HasPickList(g, 1));
     }
@@ -695,12 +876,12 @@ TEST(FormSample, SteadyModeTicksDemandOnly) {
 
 TEST(FormSample, AFilledCurrentRowKeepsItsPlace) {
     FormModel m = Prepared();
-    m.SetCell(IdGrid::VL_Interior, 0, 0, "99");
+    m.SetCell(ListKind::Interior, 0, 0, "99");
     m.LoadSampleSetup();
-    ASSERT_EQ(m.Rows(IdGrid::VL_Interior).size(), 34u);
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior)[0], (IdRow{"99", ""}));
-    EXPECT_EQ(m.Rows(IdGrid::VL_Interior)[1], (IdRow{"9", kSampleInteriorLabels[0]}));
-    EXPECT_EQ(m.Rows(IdGrid::VL_BC).size(), 80u);
+    ASSERT_EQ(m.Rows(ListKind::Interior).size(), 34u);
+    EXPECT_EQ(m.Rows(ListKind::Interior)[0], (IdRow{"99", ""}));
+    EXPECT_EQ(m.Rows(ListKind::Interior)[1], (IdRow{"9", kSampleInteriorLabels[0]}));
+    EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 80u);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
@@ -290,6 +292,7 @@ private slots:
             {"clear basic without a list", {"CB_Coordinate", "CB_Basic"}, false},
             {"clear the on-demand hook", {"CB_Coordinate", "CB_Demand"}, false},
             {"clear and tick basic again", {"CB_Coordinate", "CB_Basic", "CB_Basic"}, false},
+            {"clear the on-demand hook, tick PMV-PPD again", {"CB_Demand", "CB_Basic", "CB_Demand", "CB_Coordinate"}, true},
             {"PMV-PPD kept", {"CB_Coordinate", "CB_VL_BC", "RB_Coordinate_Select"}, true},
         };
         for (const Sequence& seq : sequences) {
@@ -333,7 +336,7 @@ private slots:
         Click("Btn_VL_BC_Add");  // the current row is empty: nothing
         QCOMPARE(grid->rowCount(), 1);
         Type(Editor("VL_BC", 0, 0), "12");
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_BC)[0].FluentId, std::string("12"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[0].FluentId, std::string("12"));
         Click("Btn_VL_BC_Add");
         QCOMPARE(grid->rowCount(), 2);
         auto* combo = qobject_cast<QComboBox*>(Editor("VL_BC", 1, 1));
@@ -341,14 +344,57 @@ private slots:
         QCOMPARE(combo->count(), 25);
         // a typed category is kept although the list does not offer it
         Type(combo, "x1");
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_BC)[1].Category, std::string("x1"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[1].Category, std::string("x1"));
         combo->setCurrentIndex(2);
-        QCOMPARE(QString::fromStdString(window->model().Rows(hw::IdGrid::VL_BC)[1].Category), combo->itemText(2));
+        QCOMPARE(QString::fromStdString(window->model().Rows(hw::ListKind::Boundary)[1].Category), combo->itemText(2));
         Click("Btn_VL_BC_Del");
         QCOMPARE(grid->rowCount(), 1);
         Click("Btn_VL_BC_Del");
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("12"));
+    }
+
+    // Each list's box, buttons and keys act on that list's grid alone.
+    void eachListActsOnItsOwnGrid() {
+        struct List {
+            const char *grid, *box, *add, *del;
+            hw::ListKind id;
+        };
+        const List lists[] = {
+            {"VL_BC", "CB_VL_BC", "Btn_VL_BC_Add", "Btn_VL_BC_Del", hw::ListKind::Boundary},
+            {"VL_Interior", "CB_VL_Interior", "Btn_VL_Interior_Add", "Btn_VL_Interior_Del", hw::ListKind::Interior},
+            {"VL_Zone", "CB_VL_Zone", "Btn_VL_Zone_Add", "Btn_VL_Zone_Del", hw::ListKind::Zone},
+        };
+        std::map<std::string, int> rows;
+        auto check = [&](const char* step) {
+            for (const List& l : lists) {
+                const QString where = QStringLiteral("%1 after %2").arg(l.grid, step);
+                QVERIFY2(Get<QTableWidget>(l.grid)->rowCount() == rows[l.grid], qPrintable(where));
+                QVERIFY2(window->model().Rows(l.id).size() == static_cast<size_t>(rows[l.grid]), qPrintable(where));
+            }
+        };
+        for (const List& l : lists) rows[l.grid] = 1;
+        for (const List& l : lists) {
+            Click(l.box);
+            QVERIFY(Get<QTableWidget>(l.grid)->isEnabled());
+            Type(Editor(l.grid, 0, 0), "5");
+            QCOMPARE(window->model().Rows(l.id)[0].FluentId, std::string("5"));
+            Click(l.add);
+            ++rows[l.grid];
+            check(l.add);
+            QVERIFY(window->model().HasPickList(l.id, 1));
+            QTest::keyClick(Editor(l.grid, 0, 0), Qt::Key_Insert);
+            ++rows[l.grid];
+            QTRY_COMPARE(Get<QTableWidget>(l.grid)->rowCount(), rows[l.grid]);
+            check("Insert");
+            Click(l.del);
+            --rows[l.grid];
+            check(l.del);
+            QTest::keyClick(Editor(l.grid, 0, 0), Qt::Key_Delete, Qt::ControlModifier);
+            --rows[l.grid];
+            QTRY_COMPARE(Get<QTableWidget>(l.grid)->rowCount(), rows[l.grid]);
+            check("Ctrl+Delete");
+        }
     }
 
     void gridKeysAndTab() {
@@ -384,7 +430,7 @@ private slots:
         // the row that moved up brought no pick list: its category editor is a plain edit
         QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         QVERIFY(qobject_cast<QLineEdit*>(Editor("VL_Interior", 0, 1)));
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_Interior)[0].FluentId, std::string("7"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Interior)[0].FluentId, std::string("7"));
     }
 
     // The grid is always editing its current cell: the keyboard focus and the
@@ -398,7 +444,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 0));
         grid->setFocus();
         QTest::keyClicks(grid, "42");
-        QCOMPARE(window->model().Rows(hw::IdGrid::VL_BC)[0].FluentId, std::string("42"));
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[0].FluentId, std::string("42"));
         QCOMPARE(QApplication::focusWidget(), OpenEditor(grid, 0, 0));
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Insert);
@@ -463,7 +509,7 @@ private slots:
         QVERIFY(oneEditor());
         QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
         Type(Editor("VL_BC", rows - 1, 1), "q");
-        QVERIFY(QString::fromStdString(window->model().Rows(hw::IdGrid::VL_BC)[rows - 1].Category).contains(u'q'));
+        QVERIFY(QString::fromStdString(window->model().Rows(hw::ListKind::Boundary)[rows - 1].Category).contains(u'q'));
         Click("Btn_VL_BC_Add");
         QCOMPARE(grid->rowCount(), rows + 1);
         QCOMPARE(widgets(), before);

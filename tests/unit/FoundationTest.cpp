@@ -283,6 +283,43 @@ TEST_F(InWorkingDir, MissingFolderIsAFailureWithPathAndReason) {
                                     std::strerror(EISDIR));
 }
 
+// Users complete the skeletons inside the generated file: regenerating keeps what
+// it held one generation back, and never replaces that backup by a copy of the
+// same generated text.
+TEST_F(InWorkingDir, RegeneratingKeepsTheEditedFile) {
+    Settings s = hw::StartupSettings();
+    s.CB_Init = true;
+    hw::RecordingNotifier first;
+    EXPECT_EQ(hw::Generate(s, first).backup, "");
+    const std::string generated = hwtest::ReadBytes("UDF.c");
+    hw::RecordingNotifier same;
+    EXPECT_EQ(hw::Generate(s, same).backup, "");
+    EXPECT_FALSE(fs::exists("UDF.c.bak"));
+
+    const std::string edited = generated + "/* the user's own code */\r\n";
+    hwtest::WriteBytes("UDF.c", edited);
+    hw::RecordingNotifier replaced;
+    const hw::GenerationResult r = hw::Generate(s, replaced);
+    const std::string backup = (fs::current_path() / "UDF.c.bak").string();
+    EXPECT_EQ(r.backup, backup);
+    EXPECT_EQ(hwtest::ReadBytes("UDF.c.bak"), edited);
+    EXPECT_EQ(hwtest::ReadBytes("UDF.c"), generated);
+    EXPECT_EQ(replaced.Texts().back(), "UDF Generated Successfully!\n" + (fs::current_path() / "UDF.c").string() +
+                                           "\nThe previous file was kept as " + backup);
+
+    // The same text again: the user's work stays in the backup.
+    hw::RecordingNotifier again;
+    EXPECT_EQ(hw::Generate(s, again).backup, "");
+    EXPECT_EQ(hwtest::ReadBytes("UDF.c.bak"), edited);
+
+    // Other settings replace the generated file: it becomes the backup.
+    s.CB_Deltat = true;
+    hw::RecordingNotifier other;
+    EXPECT_EQ(hw::Generate(s, other).backup, backup);
+    EXPECT_EQ(hwtest::ReadBytes("UDF.c.bak"), generated);
+    EXPECT_FALSE(fs::exists("UDF.c.bak.tmp"));
+}
+
 TEST_F(InWorkingDir, SuccessNamesTheFullPath) {
     hw::RecordingNotifier n;
     const hw::GenerationResult r = hw::Generate(hw::StartupSettings(), n);

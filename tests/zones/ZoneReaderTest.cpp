@@ -1,0 +1,280 @@
+// The zone reader on every form of one office room, on damaged and foreign
+// files, and through hookwright-gen --zones.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zones/ZoneReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = HW_ZONES_FIXTURES;
+
+const std::vector<std::string> kForms = {
+    "office-text.msh", "office-text.msh.gz", "office-bin.msh", "office-bin.msh.gz",
+    "office-text.cas", "office-text.cas.gz", "office-bin.cas", "office-bin.cas.gz",
+};
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("hw-zones-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The table as hookwright-gen prints it.
+std::string Table(const hw::CaseZones& zones) {
+    std::string out = "id\tname\ttype\tkind\tcount\n";
+    for (const hw::Zone& z : zones.zones)
+        out += std::to_string(z.id) + '\t' + z.name + '\t' + z.type + '\t' + (z.cell ? "cell" : "face") + '\t' +
+               std::to_string(z.count) + '\n';
+    return out;
+}
+
+hw::CaseZones FromMemory(const std::string& bytes, const std::string& name = "mem") {
+    return hw::ParseZones(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), name);
+}
+
+// The message of the error that reading these bytes gives, from a file and from memory.
+std::pair<std::string, std::string> Errors(const std::string& path, const std::string& bytes) {
+    std::string fromFile = "(no error)", fromMemory = "(no error)";
+    WriteBytes(path, bytes);
+    try {
+        hw::ReadZones(path);
+    } catch (const hw::ZoneError& e) {
+        fromFile = e.what();
+    }
+    try {
+        FromMemory(bytes, path);
+    } catch (const hw::ZoneError& e) {
+        fromMemory = e.what();
+    }
+    return {fromFile, fromMemory};
+}
+
+std::string RunGen(const std::string& args, int* status) {
+    const std::string command = std::string(HW_GEN_BIN) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    const int rc = pclose(pipe);
+    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return out;
+}
+
+std::string Quad(int n0, int n1, int n2, int n3, int c0, int c1, int width) {
+    std::string out;
+    for (const int64_t v : {n0, n1, n2, n3, c0, c1}) out.append(reinterpret_cast<const char*>(&v), width);
+    return out;
+}
+
+TEST(ZoneReader, EveryFormGivesTheGoldenTable) {
+    const std::string golden = ReadBytes(kFixtures + "/office.zones.tsv");
+    ASSERT_FALSE(golden.empty());
+    for (const std::string& form : kForms) {
+        SCOPED_TRACE(form);
+        const std::string path = kFixtures + "/" + form;
+        const hw::CaseZones zones = hw::ReadZones(path);
+        EXPECT_EQ(zones.dimension, 3);
+        EXPECT_EQ(Table(zones), golden);
+        EXPECT_EQ(Table(FromMemory(ReadBytes(path))), golden);
+    }
+}
+
+TEST(ZoneReader, CommandLinePrintsTheGoldenTableAndJson) {
+    const std::string tsv = ReadBytes(kFixtures + "/office.zones.tsv");
+    const std::string json = ReadBytes(kFixtures + "/office.zones.json");
+    for (const std::string& form : kForms) {
+        SCOPED_TRACE(form);
+        int status = -1;
+        EXPECT_EQ(RunGen("--zones " + kFixtures + "/" + form, &status), tsv);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(RunGen("--json --zones " + kFixtures + "/" + form, &status), json);
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST(ZoneReader, CommandLineRefusesBadFilesAndUsage) {
+    int status = -1;
+    const std::string dat = kFixtures + "/office.dat";
+    const std::string out = RunGen("--zones " + dat, &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find(dat), std::string::npos) << out;
+    EXPECT_NE(out.find("data file"), std::string::npos) << out;
+    RunGen("--zones", &status);
+    EXPECT_EQ(status, 2);
+    RunGen("--zones " + dat + " extra", &status);
+    EXPECT_EQ(status, 2);
+}
+
+struct BadCase {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> expected;  // parts of the message after the file name
+};
+
+TEST(ZoneReader, BadInputNamesTheFileAndWhere) {
+    const std::string text = ReadBytes(kFixtures + "/office-text.msh");
+    const std::string binary = ReadBytes(kFixtures + "/office-bin.msh");
+    const std::string textGz = ReadBytes(kFixtures + "/office-text.msh.gz");
+    const size_t textFaces = text.find("(13 (4 ");
+    const size_t binFaces = binary.find("(2013 (4 ");
+    ASSERT_NE(textFaces, std::string::npos);
+    ASSERT_NE(binFaces, std::string::npos);
+    std::string wrongCount = binary;  // 0x25 interior faces announced as 0x26
+    wrongCount.replace(binFaces, 17, "(2013 (4 1 26 2 4");
+    ASSERT_EQ(binary.substr(binFaces, 17), "(2013 (4 1 25 2 4");
+
+    const std::vector<BadCase> cases = {
+        {"zero bytes", "", {"empty file"}},
+        {"garbage", "MZ\x90\x00 this is no mesh", {"offset 0", "not a Fluent mesh or case file"}},
+        {"text without sections", "hello (2 3)", {"offset 0", "not a Fluent mesh or case file"}},
+        {"truncated text", text.substr(0, textFaces + 200),
+         {"section 13 at offset " + std::to_string(textFaces), "truncated"}},
+        {"truncated binary data", binary.substr(0, binFaces + 100),
+         {"section 2013 at offset " + std::to_string(binFaces), "truncated"}},
+        {"truncated before the end marker", binary.substr(0, binary.find("End of Binary Section 2013")),
+         {"section 2013 at offset " + std::to_string(binFaces)}},
+        {"truncated gzip", textGz.substr(0, textGz.size() / 2), {"gzip", "truncated"}},
+        {"damaged gzip", textGz.substr(0, 10) + std::string(200, 'x'), {"gzip data is damaged"}},
+        {"data file", ReadBytes(kFixtures + "/office.dat"), {"section 300 at offset", "data file"}},
+        {"HDF5 form", std::string("\x89HDF\r\n\x1a\n", 8) + std::string(100, '\0'), {"HDF5", "not supported"}},
+        {"count that does not match the data", wrongCount,
+         {"section 2013 at offset " + std::to_string(binFaces), "does not match"}},
+        {"unclosed string", "(0 \"comment (2 3)", {"section 0 at offset 0", "truncated"}},
+        {"zone id not decimal", "(45 (x2 fluid room)())", {"section 45 at offset 0", "not a decimal number"}},
+        {"header not hexadecimal", "(12 (2 1 zz 1 4))", {"section 12 at offset 0", "hexadecimal"}},
+        {"bad dimension", "(2 7)", {"section 2 at offset 0", "2 or 3"}},
+        {"stray bytes between sections", "(2 3)\n(12 (2 1 4 1 4))\n  junk", {"offset 25", "expected '('"}},
+        {"comments only", "(0 \"nothing here\")\n(2 3)\n", {"no cell or face zones"}},
+        {"face section without face type", "(13 (4 1 2 2)(\n1 2 1 0\n))", {"section 13 at offset 0", "4 numbers, 5 expected"}},
+    };
+    TempDir dir;
+    const std::string path = dir.file("room.cas");
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto [fromFile, fromMemory] = Errors(path, c.bytes);
+        EXPECT_EQ(fromFile.rfind(path + ": ", 0), 0u) << fromFile;
+        EXPECT_EQ(fromMemory.rfind(path + ": ", 0), 0u) << fromMemory;
+        for (const std::string& part : c.expected) {
+            EXPECT_NE(fromFile.find(part), std::string::npos) << fromFile;
+            EXPECT_NE(fromMemory.find(part), std::string::npos) << fromMemory;
+        }
+    }
+}
+
+TEST(ZoneReader, MissingFileAndFolderAreRefused) {
+    TempDir dir;
+    const std::string missing = dir.file("none.msh");
+    EXPECT_THROW(
+        {
+            try {
+                hw::ReadZones(missing);
+            } catch (const hw::ZoneError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind(missing + ": cannot open", 0), 0u) << e.what();
+                throw;
+            }
+        },
+        hw::ZoneError);
+    EXPECT_THROW(hw::ReadZones(dir.file("")), hw::ZoneError);
+}
+
+TEST(ZoneReader, UnknownSectionsAreSkipped) {
+    // Text sections with nested lists, strings and a character literal holding
+    // parentheses; binary ones announced and not.
+    const std::string bytes =
+        "(0 \"a (comment\")\n(2 2)\n"
+        "(64 (1 2 (3 \"x)\" #\\) (4))) (more \"(\"))\n"
+        "(2040 (1 2))\n"
+        "(2041 (1 2)(" + std::string("\0)End of Binary Section 999)\xff", 29) + ")End of Binary Section 2041)\n"
+        "(12 (7 1 a 1 3))\n"
+        "(45 (7 fluid hall)())\n";
+    const hw::CaseZones zones = FromMemory(bytes);
+    EXPECT_EQ(zones.dimension, 2);
+    EXPECT_EQ(Table(zones), "id\tname\ttype\tkind\tcount\n7\thall\tfluid\tcell\t10\n");
+}
+
+TEST(ZoneReader, FaceDataOfEitherIntegerWidthAndUnnamedZones) {
+    // Double-precision files have been written with 4- and 8-byte integers in
+    // their face data; both are found by where the data ends. Without a zone
+    // section the face type comes from the header's code and the name is empty.
+    for (const int width : {4, 8}) {
+        SCOPED_TRACE(width);
+        const std::string bytes = "(2 3)\n(3013 (a 1 2 3 4)(" + Quad(1, 2, 3, 4, 1, 0, width) +
+                                  Quad(2, 3, 5, 6, 1, 0, width) + ")End of Binary Section 3013)\n"
+                                  "(3013 (c 3 3 14 4)(\n" + Quad(1, 2, 3, 4, 1, 0, width) +
+                                  "\n)End of Binary Section   3013)\n";
+        EXPECT_EQ(Table(FromMemory(bytes)),
+                  "id\tname\ttype\tkind\tcount\n10\t\twall\tface\t2\n12\t\tmass-flow-inlet\tface\t1\n");
+    }
+}
+
+TEST(ZoneReader, BinaryOffsetsBeyondFourGigabytes) {
+    // A sparse file whose one face section holds 2^28 quads (6 GiB of data):
+    // the reader seeks past it, so the test costs no disk and little time.
+    TempDir dir;
+    const std::string path = dir.file("big.msh");
+    const uint64_t faces = uint64_t{1} << 28;
+    const std::string head = "(2 3)\n(2013 (5 1 10000000 2 4)(";
+    const std::string tail = ")End of Binary Section 2013)\n(45 (5 interior default-interior)())\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << head;
+    }
+    fs::resize_file(path, head.size() + faces * 24);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << tail;
+    }
+    const hw::CaseZones zones = hw::ReadZones(path);
+    ASSERT_EQ(zones.zones.size(), 1u);
+    EXPECT_EQ(zones.zones[0].count, faces);
+    EXPECT_EQ(zones.zones[0].name, "default-interior");
+
+    // Cut one byte out of the data: the end marker is no longer where the header says.
+    fs::resize_file(path, head.size() + faces * 24 - 1);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out << tail;
+    }
+    try {
+        hw::ReadZones(path);
+        ADD_FAILURE() << "no error";
+    } catch (const hw::ZoneError& e) {
+        EXPECT_NE(std::string(e.what()).find("section 2013 at offset 6"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
