@@ -1,6 +1,11 @@
-// hookwright: the window. Nothing is read at start and nothing is saved at exit.
+// hookwright: the window. `hookwright FILE.json` opens the settings file at start;
+// otherwise the window starts in its start-up state. Every exit keeps the settings
+// in the user's configuration folder (设置 → 恢复上次的设置).
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
 
+#include "ui/AppWindow.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -9,7 +14,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fluent Hookwright"));
     QApplication::setFont(hw::MainWindow::WindowFont());
-    hw::MainWindow window;
+    QCommandLineParser args;
+    args.setApplicationDescription(QStringLiteral("Writes Fluent UDF source from a settings form."));
+    args.addHelpOption();
+    args.addPositionalArgument(QStringLiteral("FILE.json"), QStringLiteral("a settings file to open"),
+                               QStringLiteral("[FILE.json]"));
+    args.process(app);
+    hw::AppWindow window;
     window.show();
+    if (!args.positionalArguments().isEmpty()) {
+        const QString file = args.positionalArguments().front();
+        // Once the window is up, so that a refused file's message has its owner.
+        QTimer::singleShot(0, &window, [&window, file] { window.OpenFile(file); });
+    }
     return app.exec();
 }
