@@ -1,12 +1,16 @@
 // hookwright: the window. `hookwright FILE.json` opens the settings file at start;
 // otherwise the window starts in its start-up state. Every exit keeps the settings
 // in the user's configuration folder (设置 → 恢复上次的设置).
+// hookwright --view FILE...: the viewer of the logged files instead.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 
 #include "ui/AppWindow.h"
 #include "ui/MainWindow.h"
+#ifdef HW_HAVE_VIEWER
+#include "ui/LogViewer.h"
+#endif
 
 int main(int argc, char** argv) {
     // The layout is in pixels and is not scaled with the screen's density.
@@ -14,6 +18,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fluent Hookwright"));
     QApplication::setFont(hw::MainWindow::WindowFont());
+#ifdef HW_HAVE_VIEWER
+    {
+        const QStringList args = QApplication::arguments();
+        if (const qsizetype at = args.indexOf(QStringLiteral("--view")); at > 0) {
+            hw::OpenLogViewer(args.mid(at + 1));
+            return app.exec();
+        }
+    }
+#endif
     QCommandLineParser args;
     args.setApplicationDescription(QStringLiteral("Writes Fluent UDF source from a settings form."));
     args.addHelpOption();

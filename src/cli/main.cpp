@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "CheckCommand.h"
 #include "ZonesCommand.h"
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
@@ -14,6 +15,7 @@ namespace {
 const char* kUsage =
     "usage: hookwright-gen SETTINGS.json [-o FILE]\n"
     "       hookwright-gen --zones FILE [--json]   (zones of a Fluent mesh or case file)\n"
+    "       hookwright-gen --check SETTINGS.json [--case FILE] [--strict]   (checks only)\n"
     "\n"
     "Writes the Fluent UDF source file that the window's generate button would\n"
     "write for the options in SETTINGS.json (keys are the window's field names;\n"
@@ -21,6 +23,7 @@ const char* kUsage =
     "\n"
     "The file is named by the settings' Edit_Output_File_Name + \".c\" (\"UDF.c\" when\n"
     "empty), relative to the current directory, unless -o FILE names it.\n"
+    "The errors and warnings of --check go to standard error first.\n"
     "Each failure (with the file's path and the reason) goes to standard error;\n"
     "the end message names the file written, or says that generation failed.\n"
     "\n"
@@ -38,6 +41,7 @@ public:
 
 int main(int argc, char** argv) {
     if (hw::WantsZones(argc, argv)) return hw::RunZonesCommand(argc, argv);
+    if (hw::WantsCheck(argc, argv)) return hw::RunCheckCommand(argc, argv);
     std::optional<std::string> settingsPath, outputPath;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         std::cerr << "hookwright-gen: " << e.what() << '\n';
         return 2;
     }
+    hw::PrintSettingsProblems(*settingsPath, settings, std::cerr);
     PrintingNotifier notifier;
     const hw::GenerationResult result =
         outputPath ? hw::GenerateTo(settings, notifier, *outputPath) : hw::Generate(settings, notifier);

@@ -504,28 +504,21 @@ void FormModel::ClearIdList(ListKind g) {
 
 void FormModel::PrepareForm() {
     for (ListKind g : kListKinds) FillPickList(g, 0);
-    const auto types = SourceTargetTypes();
-    items_[ControlIndex(CB_Adjust_Type_Source)] = types;
-    Select(CB_Adjust_Type_Source, 0);
-    items_[ControlIndex(CB_Adjust_Type_Target)] = types;
-    Select(CB_Adjust_Type_Target, 0);
-    items_[ControlIndex(CB_BP_Type_Source)] = types;
-    Select(CB_BP_Type_Source, 0);
-    items_[ControlIndex(CB_Coordinate_Type_Source)] = CoordinateTypes();
-    Select(CB_Coordinate_Type_Source, 2);
+    // Each drop-down gets its entries and its start-up entry from the settings' field table.
+    for (Control c : {CB_Adjust_Type_Source, CB_Adjust_Type_Target, CB_BP_Type_Source, CB_Coordinate_Type_Source}) {
+        const auto& list = std::get<SelectionField>(FieldOf(Name(c)).field);
+        items_[ControlIndex(c)] = list.entries();
+        Select(c, list.start);
+    }
     CB_Coordinate_Type_SourceChange();
     for (Control c : {CB_Init, CB_Deltat, CB_Demand, CB_Adjust, CB_Execute_at_End, CB_Execute_at_Exit,
                       CB_Boundary_Profile, CB_MAA, CB_Coordinate})
         ApplyRule(c);
     Choose(RB_Coordinate_Zone_All);
-    // Moved in as strings: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-character literal.
-    s_.Edit_Thermal_CLO = std::string("1");
-    s_.Edit_Thermal_MET = std::string("2");
-    s_.Edit_Thermal_WME = std::string("0");
-    s_.Edit_Thermal_MRT = "25";
-    s_.Edit_Thermal_RH = "60";
-    s_.Edit_Thermal_WVP = std::string("0");
+    for (Control c : kDecimal) RestoreStartText(c);
 }
+
+void FormModel::RestoreStartText(Control c) { ApplyStart(s_, FieldOf(Name(c))); }
 
 void FormModel::MakeClearAndApply(Control c) {
     Untick(c);
@@ -533,24 +526,16 @@ void FormModel::MakeClearAndApply(Control c) {
 }
 
 void FormModel::ResetSettings() {
+    // The reset writes the file name in lower case, unlike the start-up text.
     s_.Edit_Output_File_Name = "udf";
-    s_.Edit_Init = "INITIALIZE";
-    s_.Edit_Boundary_Profile = "BOUNDARY_PROFILE";
-    s_.Edit_Demand = "ON_DEMAND";
-    s_.Edit_Adjust = "ADJUST";
-    s_.Edit_Adjust_Source.clear();
-    s_.Edit_Adjust_Target.clear();
-    s_.Edit_Execute_at_End = "EXECUTE_AT_END";
-    s_.Edit_Execute_at_Exit = "EXECUTE_AT_EXIT";
-    s_.Edit_Deltat = "TIME_STEP";
-    s_.Edit_MAA_Diffusivity = "VAR_MEAN_AIR_DIFFUSIVITY";
-    s_.Edit_MAA_Source = "VAR_MEAN_AIR_SOURCE";
+    for (Control c : {Edit_Init, Edit_Boundary_Profile, Edit_Demand, Edit_Adjust, Edit_Adjust_Source,
+                      Edit_Adjust_Target, Edit_Execute_at_End, Edit_Execute_at_Exit, Edit_Deltat,
+                      Edit_MAA_Diffusivity, Edit_MAA_Source})
+        RestoreStartText(c);
 
     Choose(RB_MAA_1);
 
-    s_.Edit_Output_BC = "Output_Boundary_Vars";
-    s_.Edit_Output_Interior = "Output_Interior_Vars";
-    s_.Edit_Output_Zone = "Output_Zone_Vars";
+    for (Control c : {Edit_Output_BC, Edit_Output_Interior, Edit_Output_Zone}) RestoreStartText(c);
 
     for (Control c : {CB_Adjust_Type_Source, CB_Adjust_Type_Target, CB_BP_Type_Source, CB_Coordinate_Type_Source})
         Select(c, 0);
@@ -577,13 +562,7 @@ void FormModel::ResetSettings() {
 
     MakeClearAndApply(CB_Coordinate);
 
-    // Moved in as strings: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-character literal.
-    s_.Edit_Thermal_CLO = std::string("1");
-    s_.Edit_Thermal_MET = std::string("2");
-    s_.Edit_Thermal_WME = std::string("0");
-    s_.Edit_Thermal_MRT = "25";
-    s_.Edit_Thermal_RH = "60";
-    s_.Edit_Thermal_WVP = std::string("0");
+    for (Control c : kDecimal) RestoreStartText(c);
 }
 
 void FormModel::LoadSampleSetup() {
@@ -773,6 +752,9 @@ void FormModel::CB_CoordinateClick() {
         return;
     }
     Tick(CB_Basic);
+    // Basic ticks the on-demand hook only when it was clear itself; the PMV-PPD
+    // hook needs it whatever the order of the clicks.
+    Tick(CB_Demand);
     Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select}, true);
     if (s_.pmvScope == PmvScope::RB_Coordinate_Zone_All)
         RB_Coordinate_Zone_AllClick();

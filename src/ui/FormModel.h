@@ -149,6 +149,7 @@ private:
     void MakeClearAndApply(Control c);
     void RunRule(Control c);        // nothing when the control has no rule
     void Select(Control c, int index);  // no rule
+    void RestoreStartText(Control c);  // the edit's start-up text, from the settings' field table
     // The grid's insert rule: no row when the current row is an existing empty
     // row; otherwise an empty row after the last. Returns the row to fill.
     int InsertRow(ListKind g);

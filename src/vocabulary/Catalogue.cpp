@@ -151,6 +151,15 @@ constexpr PmvQuantity kPmv[] = {
     {"体PPD", Side::Cell, true},
 };
 
+// Indexed by RequiredOption; the captions are the window's.
+constexpr OptionControl kOptionControls[] = {
+    {"", ""},
+    {"CB_Mass", "质量守恒"},
+    {"CB_Energy", "能量守恒"},
+    {"CB_MAA", "计算空气龄"},
+    {"CB_Speice", "组分输运"},
+};
+
 std::vector<std::string> Offered(std::span<const OutputCategory> table) {
     std::vector<std::string> out;
     for (const auto& c : table)
@@ -177,6 +186,8 @@ std::span<const OutputCategory> Categories(ListKind list) {
     }
     return kZone;
 }
+
+const OptionControl& ControlOf(RequiredOption option) { return kOptionControls[static_cast<int>(option)]; }
 
 std::span<const RoleCategory> RoleCategories() { return kRole; }
 std::span<const PmvQuantity> PmvQuantities() { return kPmv; }

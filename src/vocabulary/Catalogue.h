@@ -17,6 +17,13 @@ enum class ReductionKind { Average, Maximum, Minimum, MassFlow, VolumeFlow };
 // The option without which the solver has no data for the quantity.
 enum class RequiredOption { None, Mass, Energy, Maa, Speice };
 
+// The check box of a required option: its settings key and its window caption.
+struct OptionControl {
+    std::string_view key;      // "CB_Energy"; empty for RequiredOption::None
+    std::string_view caption;  // "能量守恒"
+};
+const OptionControl& ControlOf(RequiredOption option);
+
 struct OutputCategory {
     std::string_view label;
     Side side;

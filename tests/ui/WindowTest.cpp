@@ -292,6 +292,7 @@ private slots:
             {"clear basic without a list", {"CB_Coordinate", "CB_Basic"}, false},
             {"clear the on-demand hook", {"CB_Coordinate", "CB_Demand"}, false},
             {"clear and tick basic again", {"CB_Coordinate", "CB_Basic", "CB_Basic"}, false},
+            {"clear the on-demand hook, tick PMV-PPD again", {"CB_Demand", "CB_Basic", "CB_Demand", "CB_Coordinate"}, true},
             {"PMV-PPD kept", {"CB_Coordinate", "CB_VL_BC", "RB_Coordinate_Select"}, true},
         };
         for (const Sequence& seq : sequences) {

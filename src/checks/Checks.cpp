@@ -1,0 +1,498 @@
+#include "checks/Checks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "settings/SettingsFields.h"
+#include "vocabulary/Catalogue.h"
+#include "vocabulary/Lists.h"
+
+namespace hw {
+namespace {
+
+using Level = DiagnosticLevel;
+
+class Sink {
+public:
+    void Add(Level level, std::string key, int row, std::string code, std::string zh, std::string en) {
+        out_.push_back({level, std::move(key), row, std::move(code), std::move(zh), std::move(en)});
+    }
+    std::vector<Diagnostic> Take() { return std::move(out_); }
+
+private:
+    std::vector<Diagnostic> out_;
+};
+
+std::string KeyOf(std::string Settings::*member) { return FieldOf(member).name; }
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// How C reads a number typed as text: the generator pastes it unchanged.
+struct CNumber {
+    enum Kind { NotNumber, Plain, SameOctal, OtherOctal, BadOctal } kind = NotNumber;
+    bool integer = false;
+    int64_t value = 0;  // as C reads an integer (clamped); 0 for a decimal fraction
+};
+
+int64_t Clamp(int64_t v) { return std::min<int64_t>(v, INT64_C(1) << 40); }
+
+// Decimal forms only: [+-] digits [. digits] [e [+-] digits], or [+-] . digits [...].
+CNumber ReadCNumber(std::string_view text) {
+    CNumber n;
+    std::string_view t = Trimmed(text);
+    bool negative = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negative = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    size_t i = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+    const std::string_view whole = t.substr(0, i);
+    bool fraction = false, exponent = false;
+    if (i < t.size() && t[i] == '.') {
+        fraction = true;
+        const size_t start = ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i;
+        if (whole.empty() && i == start) return n;
+    } else if (whole.empty()) {
+        return n;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        exponent = true;
+        if (++i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const size_t start = i;
+        while (i < t.size() && IsDigit(t[i])) ++i;
+        if (i == start) return n;
+    }
+    if (i != t.size()) return n;
+    if (fraction || exponent) {
+        n.kind = CNumber::Plain;
+        return n;
+    }
+    n.integer = true;
+    int64_t decimal = 0, octal = 0;
+    bool octalOk = true;
+    for (char c : whole) {
+        decimal = Clamp(decimal * 10 + (c - '0'));
+        octal = Clamp(octal * 8 + (c - '0'));
+        octalOk = octalOk && c < '8';
+    }
+    const int sign = negative ? -1 : 1;
+    if (whole.size() < 2 || whole[0] != '0') {
+        n.kind = CNumber::Plain;
+        n.value = sign * decimal;
+    } else if (!octalOk) {
+        n.kind = CNumber::BadOctal;
+    } else {
+        n.kind = octal == decimal ? CNumber::SameOctal : CNumber::OtherOctal;
+        n.value = sign * octal;
+    }
+    return n;
+}
+
+// A leading zero makes C read the digits as octal.
+void ReportLeadingZero(Sink& out, const CNumber& n, std::string_view text, const std::string& key, int row,
+                       const std::string& code) {
+    const std::string t(Trimmed(text));
+    if (n.kind == CNumber::BadOctal)
+        out.Add(Level::Error, key, row, code, "“" + t + "” 以 0 开头, C 按八进制读, 其中有 8 或 9, 无法编译",
+                "\"" + t + "\" starts with 0, so C reads it as octal, and 8 or 9 is not an octal digit: it will not "
+                "compile");
+    else if (n.kind == CNumber::OtherOctal)
+        out.Add(Level::Warning, key, row, code,
+                "“" + t + "” 以 0 开头, C 按八进制读作 " + std::to_string(n.value) + "; 请去掉前导 0",
+                "\"" + t + "\" starts with 0, so C reads it as octal " + std::to_string(n.value) +
+                    "; drop the leading zero");
+    else if (n.kind == CNumber::SameOctal)
+        out.Add(Level::Note, key, row, code, "“" + t + "” 以 0 开头, C 按八进制读; 数值相同, 但最好去掉前导 0",
+                "\"" + t + "\" starts with 0, so C reads it as octal; the value is the same, but drop the leading zero");
+}
+
+// --- zone IDs ----------------------------------------------------------------
+
+enum class Want { BoundaryFace, InteriorFace, AnyFace, Cell };
+
+Want WantOfList(ListKind kind) {
+    switch (kind) {
+        case ListKind::Boundary: return Want::BoundaryFace;
+        case ListKind::Interior: return Want::InteriorFace;
+        case ListKind::Zone: break;
+    }
+    return Want::Cell;
+}
+
+Want WantOfSide(Side side) { return side == Side::Face ? Want::AnyFace : Want::Cell; }
+
+bool IsInterior(const Zone& z) { return !z.cell && z.type == "interior"; }
+
+bool Fits(const Zone& z, Want want) {
+    switch (want) {
+        case Want::BoundaryFace: return !z.cell && !IsInterior(z);
+        case Want::InteriorFace: return IsInterior(z);
+        case Want::AnyFace: return !z.cell;
+        case Want::Cell: break;
+    }
+    return z.cell;
+}
+
+const char* WantZh(Want want) {
+    switch (want) {
+        case Want::BoundaryFace: return "边界面";
+        case Want::InteriorFace: return "内部面(interior)";
+        case Want::AnyFace: return "面";
+        case Want::Cell: break;
+    }
+    return "体(cell zone)";
+}
+
+const char* WantEn(Want want) {
+    switch (want) {
+        case Want::BoundaryFace: return "a boundary face zone";
+        case Want::InteriorFace: return "an interior face zone";
+        case Want::AnyFace: return "a face zone";
+        case Want::Cell: break;
+    }
+    return "a cell zone";
+}
+
+std::string Describe(const Zone& z) {
+    std::string out = std::to_string(z.id);
+    if (!z.name.empty()) out += " (" + z.name + ")";
+    out += std::string(" is a ") + (z.cell ? "cell" : "face") + " zone";
+    if (!z.type.empty()) out += " of type " + z.type;
+    return out;
+}
+
+std::string DescribeZh(const Zone& z) {
+    std::string out = std::to_string(z.id);
+    if (!z.name.empty()) out += " (" + z.name + ")";
+    out += std::string(" 是") + (z.cell ? "体" : "面") + "区域";
+    if (!z.type.empty()) out += ", 类型 " + z.type;
+    return out;
+}
+
+void CheckAgainstCase(Sink& out, const CaseZones& zones, int64_t id, Want want, const std::string& key, int row,
+                      std::string_view what) {
+    const Zone* found = nullptr;
+    for (const Zone& z : zones.zones) {
+        if (z.id != id) continue;
+        if (Fits(z, want)) return;
+        if (!found) found = &z;
+    }
+    const std::string ids = std::to_string(id);
+    if (!found) {
+        out.Add(Level::Error, key, row, "id-not-in-case", "载入的算例中没有 ID " + ids,
+                "ID " + ids + " is not in the loaded case (" + std::string(what) + ")");
+        return;
+    }
+    // A boundary and an interior face are both faces: the loop runs, the values are not what was meant.
+    const bool bothFaces = !found->cell && (want == Want::BoundaryFace || want == Want::InteriorFace);
+    out.Add(bothFaces ? Level::Warning : Level::Error, key, row, "id-wrong-kind",
+            DescribeZh(*found) + ", 此处需要" + WantZh(want),
+            Describe(*found) + ", but " + std::string(what) + " needs " + WantEn(want));
+}
+
+// An ID pasted into the code: a positive decimal number, and in the case when one is loaded.
+// Returns the ID when it is usable.
+std::optional<int64_t> CheckId(Sink& out, std::string_view text, Want want, const CaseZones* zones,
+                               const std::string& key, int row, std::string_view what) {
+    const CNumber n = ReadCNumber(text);
+    const std::string t(Trimmed(text));
+    if (n.kind == CNumber::NotNumber || !n.integer || n.value > INT32_MAX) {
+        out.Add(Level::Error, key, row, "id-not-number", "ID “" + std::string(text) + "” 不是整数, 无法编译",
+                "ID \"" + std::string(text) + "\" is not a whole number: the file will not compile");
+        return std::nullopt;
+    }
+    if (n.kind != CNumber::Plain) {
+        ReportLeadingZero(out, n, text, key, row, "id-leading-zero");
+        if (n.kind == CNumber::BadOctal) return std::nullopt;
+    }
+    if (n.value <= 0) {
+        out.Add(Level::Warning, key, row, "id-not-positive", "ID " + t + " 不是正数, 不会有任何输出",
+                "ID " + t + " is not positive: nothing is looked up for it");
+        return std::nullopt;
+    }
+    if (zones) CheckAgainstCase(out, *zones, n.value, want, key, row, what);
+    return n.value;
+}
+
+// --- ID lists ----------------------------------------------------------------
+
+bool OptionOn(const Settings& s, RequiredOption option) {
+    const std::string_view key = ControlOf(option).key;
+    if (key.empty()) return true;
+    for (const SettingsField& f : SettingsFields())
+        if (f.name == key)
+            if (const auto* flag = std::get_if<bool Settings::*>(&f.field)) return s.**flag;
+    return true;
+}
+
+void CheckList(Sink& out, const Settings& s, ListKind kind, const CaseZones* zones) {
+    const IdListInfo& info = IdList(kind);
+    const std::string key(info.rowsField);
+    const std::vector<IdRow>& rows = s.Rows(kind);
+    std::vector<std::pair<int64_t, std::string>> seen;  // usable ID and category of each row so far
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const IdRow& r = rows[k];
+        const int row = static_cast<int>(k) + 1;
+        if (r.FluentId.empty()) {
+            if (!r.Category.empty())
+                out.Add(Level::Warning, key, row, "row-without-id", "该行有类别但没有 ID, 不会输出",
+                        "the row has a category but no ID: nothing is written for it");
+            continue;
+        }
+        const std::optional<int64_t> id =
+            CheckId(out, r.FluentId, WantOfList(kind), zones, key, row, std::string("list ") + key);
+        if (r.Category.empty()) {
+            out.Add(Level::Warning, key, row, "category-empty", "该行有 ID 但没有选类别, 不会输出",
+                    "the row has an ID but no category: nothing is written for it");
+        } else if (const OutputCategory* c = FindExactCategory(kind, r.Category)) {
+            if (!OptionOn(s, c->required)) {
+                const OptionControl& option = ControlOf(c->required);
+                out.Add(Level::Warning, key, row, "category-option-off",
+                        "类别 “" + r.Category + "” 需要勾选 “" + std::string(option.caption) + "”, 否则不会输出",
+                        "category \"" + r.Category + "\" needs " + std::string(option.key) +
+                            " on: nothing is written for it");
+            }
+        } else if (const OutputCategory* near = FindCategory(kind, r.Category)) {
+            out.Add(Level::Warning, key, row, "category-unknown",
+                    "类别 “" + r.Category + "” 与 “" + std::string(near->label) + "” 大小写不同, 不会输出",
+                    "category \"" + r.Category + "\" differs from \"" + std::string(near->label) +
+                        "\" in letter case: nothing is written for it");
+        } else {
+            out.Add(Level::Warning, key, row, "category-unknown",
+                    "类别 “" + r.Category + "” 不是此列表的类别, 不会输出",
+                    "category \"" + r.Category + "\" is not one of this list's: nothing is written for it");
+        }
+        if (!id) continue;
+        for (size_t j = 0; j < seen.size(); ++j) {
+            if (seen[j].first != *id || seen[j].second != r.Category) continue;
+            const std::string first = std::to_string(j + 1);
+            out.Add(Level::Warning, key, row, "id-duplicate",
+                    "ID " + std::to_string(*id) + " 与同一类别已在第 " + first + " 行出现, 将重复输出",
+                    "ID " + std::to_string(*id) + " with this category is already in row " + first +
+                        ": it is written twice");
+            break;
+        }
+        seen.emplace_back(*id, r.Category);
+    }
+}
+
+// --- hook names --------------------------------------------------------------
+
+constexpr std::string_view kCKeywords[] = {
+    "auto",     "break",   "case",     "char",     "const",    "continue", "default",  "do",
+    "double",   "else",    "enum",     "extern",   "float",    "for",      "goto",     "if",
+    "inline",   "int",     "long",     "register", "restrict", "return",   "short",    "signed",
+    "sizeof",   "static",  "struct",   "switch",   "typedef",  "union",    "unsigned", "void",
+    "volatile", "while",   "_Bool",    "_Complex", "_Imaginary"};
+
+// Names the generated file defines besides the hooks, and the library and
+// solver names its code calls: a hook of the same name would not compile.
+constexpr std::string_view kFileNames[] = {
+    "Var_Output_Data_Function", "face_list_create", "zone_list_create", "NODE_FACE", "NODE_ZONE",
+    "face_list_head", "face_list_node", "face_list_pnew", "zone_list_head", "zone_list_node", "zone_list_pnew",
+    "real", "Domain", "Thread", "face_t", "cell_t",
+    "Get_Domain", "Lookup_Thread", "Message", "Message0", "Mole_Fraction", "mixture_material",
+    "malloc", "free", "pow", "sqrt", "exp", "fabs", "fclose", "fwrite", "_wfopen", "swprintf", "wcslen",
+    "setlocale", "time", "localtime", "asctime", "main"};
+
+bool IsCIdentifier(std::string_view name) {
+    if (name.empty() || IsDigit(name[0])) return false;
+    for (char c : name)
+        if (!(IsDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    return std::find(std::begin(kCKeywords), std::end(kCKeywords), name) == std::end(kCKeywords);
+}
+
+bool IsFileName(std::string_view name) {
+    if (std::find(std::begin(kFileNames), std::end(kFileNames), name) != std::end(kFileNames)) return true;
+    // DEFINE_THREAD_BOUNDARY_ID() and its kin are functions of the file, and
+    // the solver's header keeps the DEFINE_ names for its hook macros.
+    if (name.starts_with("DEFINE_")) return true;
+    for (const IdListInfo& list : IdLists())
+        if (name == list.table) return true;
+    return false;
+}
+
+struct Hook {
+    std::string key;
+    std::string name;
+    bool derived;  // made from another edit's text: its form is checked there
+};
+
+// The hooks the driver writes, under the same conditions, with the names the writers use.
+std::vector<Hook> WrittenHooks(const Settings& s) {
+    std::vector<Hook> hooks;
+    auto add = [&](bool on, std::string Settings::*edit) {
+        if (on) hooks.push_back({KeyOf(edit), std::string(TextOrFallback(s, edit)), false});
+    };
+    add(s.CB_Init, &Settings::Edit_Init);
+    add(s.CB_Demand, &Settings::Edit_Demand);
+    // The PMV-PPD hook's name: the plain edit's text (not its fallback) with a suffix.
+    if (s.CB_Demand && s.CB_Coordinate)
+        hooks.push_back({KeyOf(&Settings::Edit_Demand),
+                         s.Edit_Demand.empty() ? std::string("PMV_PPD") : s.Edit_Demand + "_PMV_PPD", true});
+    add(s.CB_Execute_at_End, &Settings::Edit_Execute_at_End);
+    add(s.CB_Deltat, &Settings::Edit_Deltat);
+    add(s.CB_Boundary_Profile, &Settings::Edit_Boundary_Profile);
+    add(s.CB_Adjust, &Settings::Edit_Adjust);
+    add(s.CB_MAA, &Settings::Edit_MAA_Diffusivity);
+    add(s.CB_MAA, &Settings::Edit_MAA_Source);
+    return hooks;
+}
+
+void CheckHookNames(Sink& out, const Settings& s) {
+    const std::vector<Hook> hooks = WrittenHooks(s);
+    for (size_t k = 0; k < hooks.size(); ++k) {
+        const Hook& h = hooks[k];
+        if (!h.derived && !IsCIdentifier(h.name)) {
+            out.Add(Level::Error, h.key, 0, "name-not-identifier",
+                    "函数名 “" + h.name + "” 不是合法的 C 标识符 (字母、数字、下划线, 不以数字开头, 不是关键字)",
+                    "function name \"" + h.name +
+                        "\" is not a C identifier (letters, digits, underscores, no leading digit, no keyword)");
+            continue;
+        }
+        if (IsFileName(h.name)) {
+            out.Add(Level::Error, h.key, 0, "name-reserved",
+                    "函数名 “" + h.name + "” 与生成文件自身使用的名称相同, 无法编译",
+                    "function name \"" + h.name + "\" is a name the generated file itself uses: it will not compile");
+            continue;
+        }
+        for (size_t j = 0; j < k; ++j) {
+            if (hooks[j].name != h.name) continue;
+            out.Add(Level::Error, h.key, 0, "name-duplicate",
+                    "函数名 “" + h.name + "” 与 " + hooks[j].key + " 的函数重名, 无法编译",
+                    "function name \"" + h.name + "\" repeats the hook of " + hooks[j].key + ": it will not compile");
+            break;
+        }
+    }
+}
+
+// --- profile, adjust, PMV-PPD ------------------------------------------------
+
+void CheckRoleId(Sink& out, const std::string& idText, std::string Settings::*idEdit, const Selection& type,
+                 const char* typeKey, const CaseZones* zones) {
+    const RoleCategory* role = FindRole(type.text);
+    if (!role) {
+        out.Add(Level::Error, typeKey, 0, "role-unknown", "“" + type.text + "” 不是可选的源/目标类别, 无法编译",
+                "\"" + type.text + "\" is not a source or target category: the file will not compile");
+    }
+    CheckId(out, idText, role ? WantOfSide(role->side) : Want::AnyFace, role ? zones : nullptr, KeyOf(idEdit), 0,
+            "\"" + type.text + "\"");
+}
+
+void CheckProfile(Sink& out, const Settings& s, const CaseZones* zones) {
+    if (!s.CB_Boundary_Profile || !s.CB_BP_Define_ID) return;
+    if (s.Edit_BP_Source.empty()) {
+        out.Add(Level::Warning, KeyOf(&Settings::Edit_BP_Source), 0, "profile-id-missing",
+                "已勾选加载 ID, 但没有填 ID: 只生成函数框架", "CB_BP_Define_ID is on but no ID is given: only the "
+                "function's frame is written");
+        return;
+    }
+    CheckRoleId(out, s.Edit_BP_Source, &Settings::Edit_BP_Source, s.CB_BP_Type_Source, "CB_BP_Type_Source", zones);
+}
+
+void CheckAdjust(Sink& out, const Settings& s, const CaseZones* zones) {
+    if (!s.CB_Adjust) return;
+    // Neither ID: the plain frame, as meant.
+    if (s.Edit_Adjust_Source.empty() && s.Edit_Adjust_Target.empty()) return;
+    if (s.Edit_Adjust_Source.empty() || s.Edit_Adjust_Target.empty()) {
+        const auto missing = s.Edit_Adjust_Source.empty() ? &Settings::Edit_Adjust_Source : &Settings::Edit_Adjust_Target;
+        out.Add(Level::Warning, KeyOf(missing), 0, "adjust-id-missing", "源 ID 和目标 ID 需都填写, 否则只生成函数框架",
+                "the adjust function needs both a source and a target ID: only its frame is written");
+        return;
+    }
+    CheckRoleId(out, s.Edit_Adjust_Source, &Settings::Edit_Adjust_Source, s.CB_Adjust_Type_Source,
+                "CB_Adjust_Type_Source", zones);
+    CheckRoleId(out, s.Edit_Adjust_Target, &Settings::Edit_Adjust_Target, s.CB_Adjust_Type_Target,
+                "CB_Adjust_Type_Target", zones);
+}
+
+constexpr std::string Settings::*kThermal[] = {&Settings::Edit_Thermal_CLO, &Settings::Edit_Thermal_MET,
+                                               &Settings::Edit_Thermal_WME, &Settings::Edit_Thermal_MRT,
+                                               &Settings::Edit_Thermal_RH,  &Settings::Edit_Thermal_WVP};
+
+void CheckPmv(Sink& out, const Settings& s, const CaseZones* zones) {
+    if (!s.CB_Coordinate) return;
+    const PmvQuantity* q = FindPmvQuantity(s.CB_Coordinate_Type_Source.text);
+    if (!q) {
+        out.Add(Level::Warning, "CB_Coordinate_Type_Source", 0, "pmv-type-unknown",
+                "“" + s.CB_Coordinate_Type_Source.text + "” 不是 PMV/PPD 类别, 不会计算 PMV-PPD",
+                "\"" + s.CB_Coordinate_Type_Source.text + "\" is not a PMV or PPD quantity: nothing is computed");
+        return;
+    }
+    for (std::string Settings::*edit : kThermal) {
+        const std::string& text = s.*edit;
+        const std::string key = KeyOf(edit);
+        if (text.empty()) continue;  // declared as zero, as the window means by an empty edit
+        const CNumber n = ReadCNumber(text);
+        if (n.kind == CNumber::NotNumber)
+            out.Add(Level::Error, key, 0, "pmv-parameter-not-number", "“" + text + "” 不是数字, 无法编译",
+                    "\"" + text + "\" is not a number: the file will not compile");
+        else if (n.kind != CNumber::Plain)
+            ReportLeadingZero(out, n, text, key, 0, "pmv-parameter-leading-zero");
+    }
+    const std::string idKey = KeyOf(&Settings::Edit_Coordinate_Source);
+    if (s.pmvScope == PmvScope::RB_Coordinate_Select) {
+        if (Trimmed(s.Edit_Coordinate_Source).empty()) {
+            out.Add(Level::Warning, idKey, 0, "pmv-id-missing", "选了 “ID:” 但没有填 ID, 不会计算 PMV-PPD",
+                    "\"ID:\" is chosen but no ID is given: PMV-PPD is not computed");
+            return;
+        }
+        CheckId(out, s.Edit_Coordinate_Source, WantOfSide(q->side), zones, idKey, 0, "the PMV-PPD thread");
+        return;
+    }
+    if (!zones) return;
+    std::string solids;
+    for (const Zone& z : zones->zones)
+        if (z.cell && z.type == "solid") solids += (solids.empty() ? "" : ", ") + std::to_string(z.id);
+    if (!solids.empty())
+        out.Add(Level::Warning, "PmvScope", 0, "pmv-solid-zones",
+                "算例含固体区域 (" + solids + "), 其中可能没有湍流耗散率存储; 建议选 “ID:” 指定流体区域",
+                "the case has solid zones (" + solids +
+                    "), where the dissipation-rate storage may be missing; choose one zone by ID instead");
+}
+
+}  // namespace
+
+std::vector<Diagnostic> CheckSettings(const Settings& s, const CaseZones* caseZones) {
+    Sink out;
+    for (ListKind kind : kListKinds)
+        if (s.Ticked(kind)) CheckList(out, s, kind, caseZones);
+    CheckHookNames(out, s);
+    CheckProfile(out, s, caseZones);
+    CheckAdjust(out, s, caseZones);
+    CheckPmv(out, s, caseZones);
+    if (s.CB_MAA)
+        out.Add(Level::Note, "CB_MAA", 0, "maa-uds",
+                "空气龄函数需要在 Fluent 中开启一个用户自定义标量 (UDS), 并挂上扩散项与源项函数",
+                "the age-of-air functions need one user-defined scalar enabled in Fluent, with the diffusivity and "
+                "source functions hooked to it");
+    return out.Take();
+}
+
+std::string_view LevelName(DiagnosticLevel level) {
+    switch (level) {
+        case DiagnosticLevel::Error: return "error";
+        case DiagnosticLevel::Warning: return "warning";
+        case DiagnosticLevel::Note: break;
+    }
+    return "note";
+}
+
+std::string LocationText(const Diagnostic& d) {
+    return d.row > 0 ? d.key + " row " + std::to_string(d.row) : d.key;
+}
+
+std::string FormatDiagnostic(std::string_view file, const Diagnostic& d) {
+    return std::string(file) + ": " + std::string(LevelName(d.level)) + ": " + LocationText(d) + ": " + d.messageEn;
+}
+
+}  // namespace hw
