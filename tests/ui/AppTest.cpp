@@ -396,18 +396,24 @@ private slots:
             for (auto* b : app->form().findChildren<QAbstractButton*>())
                 if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && !b->objectName().isEmpty())
                     boxes << b->objectName();
-            for (const char* add : {"Btn_VL_BC_Add", "Btn_VL_Interior_Add", "Btn_VL_Zone_Add"}) boxes << add;
-            const char* grids[] = {"VL_BC", "VL_Interior", "VL_Zone"};
-            for (int i = 0; i < 80; ++i) {
-                const QString name = boxes[std::uniform_int_distribution<int>(0, boxes.size() - 1)(rng)];
+            // A list's box comes up as often as all other boxes, so that lists get ticked and filled.
+            const char* lists[] = {"CB_VL_BC", "CB_VL_Interior", "CB_VL_Zone"};
+            for (int i = 0; i < 120; ++i) {
+                const int g = std::uniform_int_distribution<int>(0, 2)(rng);
+                const bool list = std::uniform_int_distribution<int>(0, 1)(rng) == 0;
+                const QString name =
+                    list ? QString::fromLatin1(lists[g]) : boxes[std::uniform_int_distribution<int>(0, boxes.size() - 1)(rng)];
                 auto* b = app->form().findChild<QAbstractButton*>(name);
-                if (b->isEnabled()) b->click();
-                auto* grid = Get<QTableWidget>(*app, grids[i % 3]);
-                if (grid->isEnabled() && i % 4 == 0) {
+                if (b->isEnabled() && (!list || !b->isChecked() || i % 5 == 0)) b->click();
+                // Fill the last row of a ticked list and add a row, as a user types a list.
+                const std::string gridName(hw::FormModel::GridName(hw::ListKind(g)));
+                auto* grid = Get<QTableWidget>(*app, gridName.c_str());
+                if (grid->isEnabled() && i % 2 == 0) {
                     const int row = grid->rowCount() - 1;
                     grid->item(row, 0)->setText(QString::number(i));
-                    const auto entries = hw::FormModel::PickListEntries(hw::ListKind(i % 3));
+                    const auto entries = hw::FormModel::PickListEntries(hw::ListKind(g));
                     grid->item(row, 1)->setText(QString::fromStdString(entries[i % entries.size()]));
+                    Click(*app, (std::string("Btn_") + gridName + "_Add").c_str());
                 }
             }
         }
