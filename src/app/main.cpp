@@ -2,7 +2,9 @@
 // otherwise the window starts in its start-up state. Every exit keeps the settings
 // in the user's configuration folder (设置 → 恢复上次的设置).
 // hookwright --view FILE...: the viewer of the logged files instead.
+#include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QCommandLineParser>
 #include <QTimer>
 
@@ -34,6 +36,15 @@ int main(int argc, char** argv) {
                                QStringLiteral("[FILE.json]"));
     args.process(app);
     hw::AppWindow window;
+#ifdef HW_HAVE_VIEWER
+    auto* view = new QAction(QStringLiteral("查看输出文件…"), &window);
+    QObject::connect(view, &QAction::triggered, &window, [&window] {
+        const QStringList files = QFileDialog::getOpenFileNames(
+            &window, QStringLiteral("查看输出文件"), QString(), QStringLiteral("输出文件 (*.xls);;所有文件 (*)"));
+        if (!files.isEmpty()) hw::OpenLogViewer(files, &window);
+    });
+    window.addFileAction(view);
+#endif
     window.show();
     if (!args.positionalArguments().isEmpty()) {
         const QString file = args.positionalArguments().front();
