@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ public:
     // True while Btn_Generate's generation or one of its messages is open.
     bool generating() const { return generating_; }
 
+    // Hooks for a window that hosts this form (none by default):
+    // called after every change the user or a call below makes to the settings;
+    void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    // asked before Btn_Init resets the form; false keeps the form as it is.
+    void setResetGuard(std::function<bool()> guard) { resetGuard_ = std::move(guard); }
+
+    // Shows settings read from a file (FormModel::ApplySettings).
+    void ApplySettings(const Settings& s);
+    // The sample set-up, as the disabled Btn_Import would load it.
+    void LoadSampleSetup();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -60,6 +72,9 @@ private:
     }
     QTableWidget* Grid(ListKind g) const;
     void Btn_GenerateClick();
+    void Changed() {
+        if (changed_) changed_();
+    }
 
     FormModel model_;
     MessageBoxNotifier boxes_;
@@ -68,6 +83,8 @@ private:
     bool generating_ = false;
     bool centred_ = false;
     bool syncing_ = false;
+    std::function<void()> changed_;
+    std::function<bool()> resetGuard_;
     std::array<QWidget*, kControlCount> controls_{};
     // What each grid was last given, so that a sync touches only what changed.
     struct Shown {
