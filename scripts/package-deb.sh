@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${DEB_BUILD_DIR:-build-deb}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHW_BENCH=OFF >/dev/null
+# DEB_BUILD_TYPE: the test command packs an unoptimised build, which compiles in
+# half the time and checks the same install layout and dependencies.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="${DEB_BUILD_TYPE:-Release}" -DCMAKE_INSTALL_PREFIX=/usr -DHW_BENCH=OFF >/dev/null
 targets=(hookwright-gen hookwright-log)
 grep -q '^hookwright:' <(cmake --build "$build" --target help | sed 's/^\.\.\. //') && targets+=(hookwright)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"

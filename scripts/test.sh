@@ -12,6 +12,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # The Windows build under Wine, byte-compared with this build's generator; the .deb.
 scripts/test-windows.sh "$build/bin/hookwright-gen"
-scripts/test-deb.sh
+DEB_BUILD_TYPE=Debug scripts/test-deb.sh
 # The readers of outside input under libFuzzer for a bounded time (FUZZ_SECONDS).
 scripts/fuzz.sh
