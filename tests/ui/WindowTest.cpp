@@ -106,6 +106,14 @@ private:
             import->click();
         }
     }
+    // Clicks 生成UDF with dir as the current directory; the file's bytes.
+    QByteArray GenerateIn(const QTemporaryDir& dir) {
+        if (!dir.isValid()) return {};
+        CurrentDir restore;
+        QDir::setCurrent(dir.path());
+        Click("Btn_Generate");
+        return ReadAll(dir.filePath("UDF.c"));
+    }
     void Type(QWidget* w, const QString& text) {
         w->setFocus();
         QTest::keyClicks(w, text);
@@ -267,11 +275,7 @@ private slots:
 
         Click("CB_Coordinate");
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        CurrentDir restore;
-        QVERIFY(QDir::setCurrent(dir.path()));
-        Click("Btn_Generate");
-        const QByteArray file = ReadAll(dir.filePath("UDF.c"));
+        const QByteArray file = GenerateIn(dir);
         QVERIFY(file.contains("real thermal_comfort_clo = 0.5;"));
         QVERIFY(file.contains("real thermal_comfort_met = 1.2;"));
     }
@@ -305,13 +309,7 @@ private slots:
             const hw::Settings& s = window->model().settings();
             QVERIFY2(!s.CB_Coordinate || (s.CB_Basic && s.CB_Demand), seq.name);
             QTemporaryDir dir;
-            QVERIFY(dir.isValid());
-            {
-                CurrentDir restore;
-                QVERIFY(QDir::setCurrent(dir.path()));
-                Click("Btn_Generate");
-            }
-            const QByteArray file = ReadAll(dir.filePath("UDF.c"));
+            const QByteArray file = GenerateIn(dir);
             QVERIFY2(!file.isEmpty(), seq.name);
             QCOMPARE(file.contains("_PMV_PPD)"), seq.pmvHook);
             for (const char* flavour : {"-DRP_3D=1 -DRP_2D=0", "-DRP_3D=0 -DRP_2D=1", "-DRP_3D=1 -DRP_2D=0 -DRP_NODE=1",
