@@ -490,6 +490,26 @@ void FormModel::DeleteRowClick(ListKind g) {
     SetCurrentRow(g, current_[Index(g)]);
 }
 
+int FormModel::AddIds(ListKind g, const std::vector<std::string>& ids) {
+    int added = 0;
+    for (const std::string& id : ids) {
+        const auto& rows = Rows(g);
+        if (id.empty() || std::ranges::any_of(rows, [&id](const IdRow& r) { return r.FluentId == id; })) continue;
+        int row;
+        if (added == 0) {
+            row = InsertRow(g);
+        } else {
+            AppendRowByKey(g);
+            row = static_cast<int>(Rows(g).size()) - 1;
+        }
+        RowsRef(g)[row].FluentId = id;
+        FillPickList(g, row);
+        SetCurrentRow(g, row);
+        ++added;
+    }
+    return added;
+}
+
 void FormModel::ClearIdList(ListKind g) {
     auto& rows = RowsRef(g);
     auto& picks = pickList_[Index(g)];

@@ -124,6 +124,11 @@ public:
     void ResetSettings();           // Btn_Init
     void LoadSampleSetup();         // Btn_Import (the button stays disabled)
     void ClearIdList(ListKind g);
+    // IDs chosen from a read case: the first fills the current row when it is
+    // empty (as 添加行 does), the others go into new rows at the end; every
+    // filled row gets its pick list. An ID the list holds already, in any row,
+    // is skipped. The last filled row becomes current. Returns how many were added.
+    int AddIds(ListKind g, const std::vector<std::string>& ids);
 
 private:
     using Rule = void (FormModel::*)();
