@@ -30,6 +30,9 @@ struct ControlFields {
     std::vector<Control> flags, radios, dropDowns, texts;
 };
 
+// Settings fields that no control of the window holds.
+constexpr std::string_view kNonControlFields[] = {"CaseFile"};
+
 ControlField& FieldNamed(ControlFields& fields, std::string_view name) {
     const auto c = ControlNamed(name);
     if (!c) throw std::logic_error("settings field " + std::string(name) + " names no control of the window");
@@ -43,6 +46,7 @@ ControlFields MapFields() {
     ControlFields fields;
     for (const SettingsField& entry : SettingsFields()) {
         const std::string& name = entry.name;
+        if (std::ranges::find(kNonControlFields, name) != std::end(kNonControlFields)) continue;
         std::visit(
             [&fields, &name](const auto& f) {
                 using F = std::decay_t<decltype(f)>;
@@ -206,6 +210,8 @@ const std::array<FormModel::Rule, kControlCount>& FormModel::Rules() {
     }();
     return table;
 }
+
+std::span<const std::string_view> FormModel::NonControlFields() { return kNonControlFields; }
 
 const std::vector<std::string>& FormModel::ControlNames() {
     static const std::vector<std::string> names = NamesOf(kControls);

@@ -39,6 +39,9 @@ public:
     void PrepareForm();
 
     const Settings& settings() const { return s_; }
+    // The settings fields no control holds (NonControlFields), set by the window itself.
+    static std::span<const std::string_view> NonControlFields();
+    void SetCaseFile(std::string path) { s_.CaseFile = std::move(path); }
 
     // --- enabled states ------------------------------------------------------
     static const std::vector<std::string>& ControlNames();  // in creation order

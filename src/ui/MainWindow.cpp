@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -150,10 +151,10 @@ public:
 
     // The ID editor suggests the case's zones of this list; none without a case.
     void AttachCompleter(QLineEdit* edit) const {
-        if (QCompleter* old = edit->completer()) {
-            edit->setCompleter(nullptr);
-            old->deleteLater();
-        }
+        // The line edit deletes a completer it parents as it lets it go.
+        const QPointer<QCompleter> old = edit->completer();
+        edit->setCompleter(nullptr);
+        if (old) old->deleteLater();
         if (!zones_) return;
         auto* self = const_cast<IdGridDelegate*>(this);
         auto* completer = new ZoneCompleter(*zones_, grid_, edit);

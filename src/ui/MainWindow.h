@@ -53,6 +53,8 @@ public:
     // and name them in their tooltips. nullopt: no case, IDs are typed.
     void setCaseZones(std::optional<CaseZones> zones);
     const CaseZones* caseZones() const { return zones_ ? &*zones_ : nullptr; }
+    // The read file's path, kept in the settings (key CaseFile) to be read again.
+    void setCaseFile(std::string path) { model_.SetCaseFile(std::move(path)); }
     // IDs chosen from the case into a list (FormModel::AddIds); ticks the
     // list's box first, as a click on it would, so the rows are editable.
     int addZoneIds(ListKind g, const std::vector<std::string>& ids);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "ui/MainWindow.h"
 #include "ui/WindowLayout.h"
@@ -203,6 +204,7 @@ bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path) {
                              QStringLiteral("无法读取 %1:\n%2").arg(path, QString::fromStdString(e.what())));
         return false;
     }
+    window.setCaseFile(QFileInfo(path).absoluteFilePath().toStdString());
     const QString name = QFileInfo(path).fileName();
     auto* panel = window.findChild<ZonePanel*>(QString(), Qt::FindDirectChildrenOnly);
     if (panel)
@@ -215,6 +217,30 @@ bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path) {
     panel->show();
     panel->raise();
     panel->activateWindow();
+    return true;
+}
+
+bool ReopenCaseOf(QWidget* parent, MainWindow& window) {
+    const QString path = QString::fromStdString(window.model().settings().CaseFile);
+    window.setCaseZones(std::nullopt);
+    if (path.isEmpty()) return false;
+    if (!QFileInfo(path).isFile()) {
+        QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
+                             QStringLiteral("设置中记录的网格/工况文件已不在原处 (被移动、改名或删除):\n%1\n\n"
+                                            "ID 暂不与算例核对。请用 文件 → 读取网格/工况文件… 重新选择。")
+                                 .arg(path));
+        return false;
+    }
+    try {
+        window.setCaseZones(ReadZones(path.toStdString()));
+    } catch (const std::exception& e) {
+        QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
+                             QStringLiteral("设置中记录的网格/工况文件无法读取:\n%1\n%2").arg(path, QString::fromStdString(e.what())));
+        return false;
+    }
+    // An open panel shows the zones read now.
+    if (auto* panel = window.findChild<ZonePanel*>(QString(), Qt::FindDirectChildrenOnly))
+        panel->setZones(*window.caseZones(), QFileInfo(path).fileName());
     return true;
 }
 

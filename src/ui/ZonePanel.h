@@ -50,6 +50,11 @@ private:
 bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path);
 // 文件 → 读取网格/工况文件…: asks for the file, then ReadCaseInto.
 bool ChooseAndReadCase(QWidget* parent, MainWindow& window);
+// After settings were opened: reads their CaseFile again, without opening the
+// panel. A file no longer there, or no longer readable, is told in a message
+// box; the path stays in the settings, the window has no zones until a case is
+// read. No CaseFile: the window forgets any zones. Returns whether zones were read.
+bool ReopenCaseOf(QWidget* parent, MainWindow& window);
 
 // The one question before 生成UDF writes: errors and warnings listed, with
 // 仍然生成 (true) and 返回修改 (false). Nothing is shown, and true returned,

@@ -2,9 +2,16 @@
 // added to the form model's lists from them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "RecordingNotifier.h"
+#include "generator/Driver.h"
+#include "settings/SettingsFields.h"
+#include "settings/SettingsFile.h"
 #include "ui/FormModel.h"
 #include "ui/ZoneChoice.h"
 
@@ -94,6 +101,37 @@ TEST(ZoneChoice, AddIdsFillsTheEmptyRowThenAppendsWithoutDuplicates) {
     EXPECT_EQ(m.AddIds(ListKind::Zone, {}), 0);
     EXPECT_EQ(m.Rows(ListKind::Zone), (std::vector<IdRow>{IdRow{}}));
     EXPECT_EQ(m.CurrentRow(ListKind::Zone), 0);
+}
+
+// The read case's path is a settings key no control holds: it is saved and
+// read back, and the generated file does not change by a byte with it.
+TEST(ZoneChoice, CaseFileIsSavedAndGeneratesNothing) {
+    for (std::string_view name : FormModel::NonControlFields()) {
+        EXPECT_NO_THROW(hw::FieldOf(name)) << name;
+        EXPECT_EQ(hw::ControlNamed(name), std::nullopt) << name;
+    }
+    FormModel m;
+    m.PrepareForm();
+    m.LoadSampleSetup();
+    hw::Settings without = m.settings();
+    m.SetCaseFile("/cases/办公室 \"A\".cas");
+    const hw::Settings with = m.settings();
+    EXPECT_EQ(hw::ParseSettings(hw::SettingsToJson(with), "x.json"), with);
+    EXPECT_EQ(hw::ParseSettings(hw::SettingsToJson(without), "x.json").CaseFile, "");
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hw_casefile_test";
+    std::filesystem::create_directories(dir);
+    hw::RecordingNotifier notes;
+    hw::GenerateTo(without, notes, (dir / "without.c").string());
+    hw::GenerateTo(with, notes, (dir / "with.c").string());
+    const auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string a = read(dir / "without.c");
+    EXPECT_GT(a.size(), 1000u);
+    EXPECT_EQ(a, read(dir / "with.c"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,6 +296,40 @@ private slots:
         Get<QPushButton>("Btn_VL_BC_Add")->click();
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->currentIndex(), table->model()->index(2, 0));
+    }
+
+    // The read file's path goes into the settings and is read again from
+    // there; a file that moved is told, and its path kept.
+    void caseFileReadAgainOrMissed() {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath("office.cas");
+        QVERIFY(QFile::copy(kOffice, copy));
+        ReadOffice();
+        QVERIFY(hw::ReadCaseInto(window.get(), *window, copy));
+        QCOMPARE(QString::fromStdString(window->model().settings().CaseFile), QFileInfo(copy).absoluteFilePath());
+
+        window->setCaseZones(std::nullopt);
+        QVERIFY(hw::ReopenCaseOf(window.get(), *window));
+        QCOMPARE(window->caseZones()->zones.size(), 8u);
+
+        QVERIFY(QFile::rename(copy, dir.filePath("moved.cas")));
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QVERIFY(!hw::ReopenCaseOf(window.get(), *window));
+        QVERIFY2(shown.contains(copy) && shown.contains("不在原处"), qPrintable(shown));
+        QVERIFY(window->caseZones() == nullptr);
+        QCOMPARE(QString::fromStdString(window->model().settings().CaseFile), QFileInfo(copy).absoluteFilePath());
+
+        // Settings without a case file leave the window without zones, and ask nothing.
+        ReadOffice();
+        window->setCaseFile("");
+        QVERIFY(!hw::ReopenCaseOf(window.get(), *window));
+        QVERIFY(window->caseZones() == nullptr);
     }
 
     // A file that is no case is told, and the zones read before are kept.
