@@ -106,6 +106,7 @@ ZonePanel::ZonePanel(MainWindow& window, const CaseZones& zones, const QString& 
     status_->setObjectName(QStringLiteral("ZoneStatus"));
     status_->setWordWrap(true);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
