@@ -156,13 +156,8 @@ public:
         edit->setCompleter(nullptr);
         if (old) old->deleteLater();
         if (!zones_) return;
-        auto* self = const_cast<IdGridDelegate*>(this);
         auto* completer = new ZoneCompleter(*zones_, grid_, edit);
         edit->setCompleter(completer);
-        // The line edit takes the chosen ID by setText, which is no edit of the user's.
-        const auto commit = [self, edit] { emit self->commitData(edit); };
-        QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), self, commit);
-        QObject::connect(completer, qOverload<const QString&>(&QCompleter::highlighted), self, commit);
     }
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -228,8 +223,15 @@ public:
         edit->setFrame(false);
         // Opaque, so the cell's own painting does not show through the editor.
         edit->setAutoFillBackground(true);
-        QObject::connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
-        if (index.column() == 0) AttachCompleter(edit);
+        // An ID cell's completer sets the chosen ID without a keystroke (and
+        // puts the typed text back on Escape): every change of text is committed.
+        // A commit of the text the cell holds already changes nothing.
+        if (index.column() == 0) {
+            QObject::connect(edit, &QLineEdit::textChanged, self, [self, edit] { emit self->commitData(edit); });
+            AttachCompleter(edit);
+        } else {
+            QObject::connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+        }
         return edit;
     }
 

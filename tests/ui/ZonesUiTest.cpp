@@ -236,6 +236,16 @@ private slots:
         QTest::keyClick(popup, Qt::Key_Return);
         QCOMPARE(edit->text(), QStringLiteral("6"));
         QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[0].FluentId, "6");
+        // Leaving the suggestions with Escape: the cell holds what the editor shows.
+        edit->selectAll();
+        QTest::keyClicks(edit, "exh");
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[0].FluentId, edit->text().toStdString());
+        edit->selectAll();
+        QTest::keyClicks(edit, "6");
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary)[0].FluentId, "6");
 
         // Another cell's tip names its zone too, or says the case lacks it;
         // a zone of another kind is named and marked.
