@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,8 @@ TEST(ZoneChoice, CaseFileIsSavedAndGeneratesNothing) {
     EXPECT_EQ(hw::ParseSettings(hw::SettingsToJson(with), "x.json"), with);
     EXPECT_EQ(hw::ParseSettings(hw::SettingsToJson(without), "x.json").CaseFile, "");
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hw_casefile_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hw_casefile_test_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     hw::RecordingNotifier notes;
     hw::GenerateTo(without, notes, (dir / "without.c").string());
