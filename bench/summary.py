@@ -70,6 +70,14 @@ def main(paths):
             extra = f"  ({per * 1000:.3f} us a click)" if per is not None else ""
             print(f"  {name:40} {ms(b):11.4f} ms  {verdict}{extra}")
 
+    files = [b for b in runs if b["name"].startswith(("OpenSettingsFile", "SaveSettingsFile"))]
+    if files:
+        print("\n== a settings file opened and saved in the window (target: under 50 ms each at 2,000 rows per list)")
+        for b in files:
+            name = re.sub(r"/iterations:\d+", "", b["name"].replace("/manual_time", ""))
+            verdict = ("met" if ms(b) < 50 else "NOT met") if "rows:2000" in name else ""
+            print(f"  {name:40} {ms(b):11.4f} ms  {verdict}")
+
 
 if __name__ == "__main__":
     main(sys.argv[1:])

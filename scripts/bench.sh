@@ -13,9 +13,9 @@ type=${BUILD_TYPE:-RelWithDebInfo}
 out=${BENCH_OUT:-$build/bench-results}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$type" -DHW_BENCH=ON >/dev/null
 targets=(hookwright-gen hw_bench_settings hw_bench_generate)
-# The form model's and the window's benchmarks exist when those parts are built.
+# The form model's, the window's and the viewer's benchmarks exist when those parts are built.
 known=$(cmake --build "$build" --target help)
-for t in hw_bench_form hw_bench_window; do
+for t in hw_bench_form hw_bench_window hw_bench_settings_file hw_bench_viewer; do
   if grep -qw "$t" <<<"$known"; then targets+=("$t"); fi
 done
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"

@@ -5,9 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-if [ -x build/bin/hookwright ]; then
-  exec build/bin/hookwright "$@"
+if [ ! -x build/bin/hookwright ]; then
+  echo "the window was not built (Qt 6 Widgets not found); build/bin/hookwright-gen is there" >&2
+  exit 1
 fi
-# Until the window exists, generate from the shipped example.
-build/bin/hookwright-gen examples/room.json -o UDF.c
-echo "wrote $(pwd)/UDF.c"
+exec build/bin/hookwright "$@"

@@ -1,26 +1,96 @@
 // Shows the window as at start-up and saves what it draws into the PNG named
-// by the first argument, then exits.
+// by the last argument, then exits. With --menu: the window with its menu bar
+// and the 文件 menu open. With --viewer FILE OUT.png, the viewer over that file.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
+#include "ui/AppWindow.h"
 #include "ui/MainWindow.h"
+#ifdef HW_HAVE_VIEWER
+#include "ui/LogViewer.h"
+#endif
+
+namespace {
+
+// The application window with 文件 open. The open menu is a window of its own:
+// it is drawn into the window's picture where it stands.
+int MenuShot(QApplication& app, const QString& out) {
+    // The window keeps its settings on quitting: not in the user's own folder.
+    QStandardPaths::setTestModeEnabled(true);
+    hw::AppWindow window;
+    window.show();
+    QMenu* file = window.fileMenu();
+    QTimer::singleShot(300, &window, [&] {
+        const QRect title = window.menuBar()->actionGeometry(file->menuAction());
+        file->popup(window.menuBar()->mapToGlobal(title.bottomLeft()));
+    });
+    int status = 1;
+    QTimer::singleShot(800, &window, [&] {
+        QPixmap picture = window.grab();
+        QPainter paint(&picture);
+        paint.drawPixmap(window.mapFromGlobal(file->pos()), file->grab());
+        paint.end();
+        file->close();
+        status = picture.save(out) ? 0 : 1;
+        app.quit();
+    });
+    app.exec();
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: hookwright-screenshot OUT.png\n");
+    const bool menu = argc == 3 && std::strcmp(argv[1], "--menu") == 0;
+    const bool viewer = argc == 4 && std::strcmp(argv[1], "--viewer") == 0;
+    if (argc != 2 && !menu && !viewer) {
+        std::fprintf(stderr,
+                     "usage: hookwright-screenshot OUT.png\n       hookwright-screenshot --menu OUT.png\n"
+                     "       hookwright-screenshot --viewer FILE.xls OUT.png\n");
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Fluent Hookwright"));
     QApplication::setFont(hw::MainWindow::WindowFont());
+    if (menu) return MenuShot(app, QString::fromLocal8Bit(argv[2]));
+    QWidget* shown = nullptr;
     hw::MainWindow window;
-    window.show();
+#ifdef HW_HAVE_VIEWER
+    if (viewer) {
+        hw::LogViewer* v = hw::OpenLogViewer({QString::fromLocal8Bit(argv[2])});
+        if (v->view().files() != 1) {
+            std::fprintf(stderr, "%s\n", qPrintable(v->status()));
+            return 1;
+        }
+        // The first three value columns drawn.
+        auto columns = v->view().plottable(0);
+        columns.resize(std::min<size_t>(columns.size(), 3));
+        v->setChosen(0, columns);
+        shown = v;
+    }
+#else
+    if (viewer) {
+        std::fprintf(stderr, "built without the viewer (Qt Charts)\n");
+        return 2;
+    }
+#endif
+    if (!shown) {
+        window.show();
+        shown = &window;
+    }
     int status = 1;
-    QTimer::singleShot(500, &window, [&] {
-        status = window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    const char* out = argv[argc - 1];
+    QTimer::singleShot(500, shown, [&] {
+        status = shown->grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
         app.quit();
     });
     app.exec();

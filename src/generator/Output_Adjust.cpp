@@ -9,7 +9,7 @@ namespace {
 using namespace rows;
 
 constexpr Row kHead[] = {
-    {0, "DEFINE_ADJUST(${NAME}, d)"},
+    {0, "DEFINE_ADJUST(", Always, Slot::Name, ", d)"},
     {0, "{"},
     {1, "//"},
 };
@@ -30,7 +30,7 @@ constexpr Row kDeclarations[] = {
 // The average goes into every principal target face or interior target cell;
 // a mass-flow target instead shares the source total out by face area, reversed.
 constexpr Row kTarget[] = {
-    {1, "t_target = Lookup_Thread(d, ${TARGET_ID});"},
+    {1, "t_target = Lookup_Thread(d, ", Always, Slot::TargetId, ");"},
     {1, "begin_f_loop(f_target, t_target)", FluxTarget},
     {1, "{", FluxTarget},
     {2, "if (PRINCIPAL_FACE_P(f_target, t_target))", FluxTarget},
@@ -51,14 +51,14 @@ constexpr Row kTarget[] = {
     {2, "{", FaceTarget},
     {3, "F_AREA(farea, f_target, t_target);", FluxTarget},
     {3, "face_area = NV_MAG(farea);", FluxTarget},
-    {3, "${ET} = source_var;", PlainTarget},
-    {3, "${ET} = - source_var * face_area / target_area;", FluxTarget},
+    {3, "", PlainTarget, Slot::Et, " = source_var;"},
+    {3, "", FluxTarget, Slot::Et, " = - source_var * face_area / target_area;"},
     {2, "}", FaceTarget},
     {1, "}", FaceTarget},
     {1, "end_f_loop(f_target, t_target);", FaceTarget},
     {1, "begin_c_loop_int(c_target, t_target)", CellTarget},
     {1, "{", CellTarget},
-    {2, "${ET} = source_var;", CellTarget},
+    {2, "", CellTarget, Slot::Et, " = source_var;"},
     {1, "}", CellTarget},
     {1, "end_c_loop_int(c_target, t_target);", CellTarget},
     {0, "#endif", Parallel},
@@ -81,14 +81,14 @@ void EmitAdjust(const Settings& s, CodeWriter& w) {
     unsigned held = CpuFlags(s) | SourceFlags(source) | TargetFlags(target);
     if ((held & FluxTarget) && !(held & FaceSource)) held |= TargetAreaVector;
 
-    Emit(w, kHead, held, {{"NAME", NameOf(s, &Settings::Edit_Adjust)}});
+    Emit(w, kHead, held, {{Slot::Name, NameOf(s, &Settings::Edit_Adjust)}});
     if (AdjustIdsGiven(s)) {
         const std::string es = RoleExpression(source, "source");
         const std::string et = RoleExpression(target, "target");
-        const Fields fields = {{"SOURCE_ID", s.Edit_Adjust_Source},
-                               {"TARGET_ID", s.Edit_Adjust_Target},
-                               {"ES", es},
-                               {"ET", et}};
+        const Fields fields = {{Slot::SourceId, s.Edit_Adjust_Source},
+                               {Slot::TargetId, s.Edit_Adjust_Target},
+                               {Slot::Es, es},
+                               {Slot::Et, et}};
         Emit(w, kDeclarations, held, fields);
         Emit(w, SourceAverageRows(), held, fields);
         Emit(w, kTarget, held, fields);

@@ -9,7 +9,7 @@ namespace {
 using namespace rows;
 
 constexpr Row kHead[] = {
-    {0, "DEFINE_PROFILE(${NAME}, t, i)"},
+    {0, "DEFINE_PROFILE(", Always, Slot::Name, ", t, i)"},
     {0, "{"},
 };
 
@@ -120,12 +120,12 @@ void EmitBoundaryProfile(const Settings& s, CodeWriter& w) {
     const std::string& source = s.CB_BP_Type_Source.text;
     const unsigned held = CpuFlags(s) | FrameFlags(s) | SourceFlags(source);
 
-    Emit(w, kHead, held, {{"NAME", NameOf(s, &Settings::Edit_Boundary_Profile)}});
+    Emit(w, kHead, held, {{Slot::Name, NameOf(s, &Settings::Edit_Boundary_Profile)}});
     if (!s.CB_BP_Define_ID) {
         Emit(w, kFrame, held);
     } else if (!s.Edit_BP_Source.empty()) {
         const std::string es = RoleExpression(source, "source");
-        const Fields fields = {{"SOURCE_ID", s.Edit_BP_Source}, {"ES", es}};
+        const Fields fields = {{Slot::SourceId, s.Edit_BP_Source}, {Slot::Es, es}};
         Emit(w, kCopyDeclarations, held, fields);
         Emit(w, SourceAverageRows(), held, fields);
         Emit(w, kCopyTarget, held, fields);

@@ -10,14 +10,14 @@ using namespace rows;
 // The age of air is user scalar 0: its diffusivity (two published formulations)
 // and a source equal to the density.
 constexpr Row kMeanAirAge[] = {
-    {0, "DEFINE_DIFFUSIVITY(${DIFFUSIVITY}, c, t, i)"},
+    {0, "DEFINE_DIFFUSIVITY(", Always, Slot::Diffusivity, ", c, t, i)"},
     {0, "{"},
     {1, "/* 定义扩散项 */"},
     {1, "return C_R(c, t) * 2.88e-05 + C_MU_EFF(c, t) / 0.7;", Algorithm1},
     {1, "return C_MU_EFF(c, t) / 1.0;", Algorithm2},
     {0, "}"},
     {0, " "},
-    {0, "DEFINE_SOURCE(${SOURCE}, c, t, dS, eqn)"},
+    {0, "DEFINE_SOURCE(", Always, Slot::Source, ", c, t, dS, eqn)"},
     {0, "{"},
     {1, "/* 定义源项 */"},
     {1, "dS[eqn] = 0;"},
@@ -32,7 +32,7 @@ void EmitMeanAirAge(const Settings& s, CodeWriter& w) {
     const unsigned held = s.maaAlgorithm == MaaAlgorithm::RB_MAA_2 ? Algorithm2 : Algorithm1;
     const std::string diffusivity = NameOf(s, &Settings::Edit_MAA_Diffusivity);
     const std::string source = NameOf(s, &Settings::Edit_MAA_Source);
-    Emit(w, kMeanAirAge, held, {{"DIFFUSIVITY", diffusivity}, {"SOURCE", source}});
+    Emit(w, kMeanAirAge, held, {{Slot::Diffusivity, diffusivity}, {Slot::Source, source}});
 }
 
 }  // namespace hw

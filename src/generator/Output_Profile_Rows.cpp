@@ -12,7 +12,7 @@ constexpr Row kSourceAverage[] = {
     {1, "real source_area = 0.;", AreaSource},
     {1, "real NV_VEC(farea), face_area = 0.;", FaceSource},
     {1, "", FaceSource},
-    {1, "t_source = Lookup_Thread(d, ${SOURCE_ID});", FaceSource},
+    {1, "t_source = Lookup_Thread(d, ", FaceSource, Slot::SourceId, ");"},
     {1, "begin_f_loop(f_source, t_source)", FaceSource},
     {1, "{", FaceSource},
     {2, "if (PRINCIPAL_FACE_P(f_source, t_source))", FaceSource},
@@ -20,18 +20,18 @@ constexpr Row kSourceAverage[] = {
     {3, "F_AREA(farea, f_source, t_source);", AreaSource},
     {3, "face_area = NV_MAG(farea);", AreaSource},
     {3, "source_area += face_area;", AreaSource},
-    {3, "source_var += ${ES} * face_area;", AreaSource},
-    {3, "source_var += ${ES};", FluxSource},
+    {3, "source_var += ", AreaSource, Slot::Es, " * face_area;"},
+    {3, "source_var += ", FluxSource, Slot::Es, ";"},
     {2, "}", FaceSource},
     {1, "}", FaceSource},
     {1, "end_f_loop(f_source, t_source);", FaceSource},
     {1, "real source_volume = 0.;", CellSource},
     {1, "", CellSource},
-    {1, "t_source = Lookup_Thread(d, ${SOURCE_ID});", CellSource},
+    {1, "t_source = Lookup_Thread(d, ", CellSource, Slot::SourceId, ");"},
     {1, "begin_c_loop_int(c_source, t_source)", CellSource},
     {1, "{", CellSource},
     {2, "source_volume += C_VOLUME(c_source, t_source);", CellSource},
-    {2, "source_var += ${ES} * C_VOLUME(c_source, t_source);", CellSource},
+    {2, "source_var += ", CellSource, Slot::Es, " * C_VOLUME(c_source, t_source);"},
     {1, "}", CellSource},
     {1, "end_c_loop_int(c_source, t_source);", CellSource},
     {1, ""},
@@ -49,25 +49,10 @@ constexpr Row kSourceAverage[] = {
     {1, "", Parallel},
 };
 
-std::string_view FieldValue(std::string_view key, Fields fields) {
+std::string_view FieldValue(Slot slot, Fields fields) {
     for (const auto& [name, value] : fields)
-        if (name == key) return value;
-    throw std::logic_error("unknown field in a line table: " + std::string(key));
-}
-
-// One pass, so text pasted from an edit is never read as a field itself.
-std::string Fill(std::string_view text, Fields fields) {
-    std::string out;
-    size_t at = 0;
-    for (size_t open; (open = text.find("${", at)) != std::string_view::npos;) {
-        const size_t close = text.find('}', open);
-        if (close == std::string_view::npos) break;
-        out.append(text.substr(at, open - at));
-        out.append(FieldValue(text.substr(open + 2, close - open - 2), fields));
-        at = close + 1;
-    }
-    out.append(text.substr(at));
-    return out;
+        if (name == slot) return value;
+    throw std::logic_error("a line table names a slot its writer does not fill");
 }
 
 // A summed face quantity (the mass flow) is not averaged by area.
@@ -81,8 +66,13 @@ unsigned SideFlags(std::string_view label, unsigned face, unsigned cell, unsigne
 }  // namespace
 
 void Emit(CodeWriter& w, std::span<const Row> rows, unsigned held, Fields fields) {
-    for (const Row& row : rows)
-        if ((row.when & ~held) == 0) w.line(row.tabs, Fill(row.text, fields));
+    for (const Row& row : rows) {
+        if ((row.when & ~held) != 0) continue;
+        if (row.slot == Slot::None)
+            w.line(row.tabs, row.text);
+        else
+            w.line(row.tabs, row.text, FieldValue(row.slot, fields), row.tail);
+    }
 }
 
 unsigned CpuFlags(const Settings& s) { return s.ParallelCode() ? Parallel : Single; }

@@ -45,15 +45,21 @@ inline constexpr unsigned WithZ = 1u << 18;
 inline constexpr unsigned Algorithm1 = 1u << 19;
 inline constexpr unsigned Algorithm2 = 1u << 20;
 
+// A value a row takes from the settings, between its text and its tail.
+enum class Slot { None, Name, SourceId, TargetId, Es, Et, Diffusivity, Source };
+
 struct Row {
     int tabs;
-    std::string_view text;  // may hold fields written as ${NAME}
+    std::string_view text;
     unsigned when = Always;
+    Slot slot = Slot::None;
+    std::string_view tail = {};  // after the slot's value
 };
 
-using Fields = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+using Fields = std::initializer_list<std::pair<Slot, std::string_view>>;
 
-// Writes the rows whose conditions all hold in `held`, filling in the fields.
+// Writes the rows whose conditions all hold in `held`, each a line of its text,
+// its slot's value and its tail.
 void Emit(CodeWriter& w, std::span<const Row> rows, unsigned held, Fields fields = {});
 
 // Parallel or Single, as the code's parallel guards ask.
@@ -64,7 +70,7 @@ unsigned TargetFlags(std::string_view label);
 
 // From `real source_var =0.;` through the synchronisation after the global sums:
 // the average of the source quantity, shared by the profile and the adjust function.
-// Fields: SOURCE_ID, ES.
+// Slots: SourceId, Es.
 std::span<const Row> SourceAverageRows();
 
 }  // namespace hw::rows

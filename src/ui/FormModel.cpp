@@ -620,6 +620,56 @@ void FormModel::LoadSampleSetup() {
     Tick(CB_Assess);
 }
 
+// --- opening a settings file -------------------------------------------------
+
+std::span<const Control> FormModel::HistoryDependentControls() {
+    static constexpr Control controls[] = {CB_BP_Define_Value, CB_BP_Face_Position, CB_BP_Weighted,
+                                           CB_BP_Define_ID,    Edit_BP_Source,      CB_BP_Type_Source,
+                                           Label21};
+    return controls;
+}
+
+void FormModel::ApplySettings(const Settings& loaded) {
+    *this = FormModel();
+    PrepareForm();
+    s_ = loaded;
+    for (ListKind g : kListKinds) {
+        // A list never has fewer than one row: the writers size their tables by it.
+        if (RowsRef(g).empty()) RowsRef(g).push_back(IdRow{});
+        pickList_[Index(g)].assign(Rows(g).size(), true);
+        current_[Index(g)] = 0;
+    }
+    DeriveEnabledStates();
+}
+
+// Each rule's enabling, from the values alone. Keep in step with the rules below.
+void FormModel::DeriveEnabledStates() {
+    enabled_.fill(true);
+    enabled_[ControlIndex(Btn_Import)] = false;
+    Enable({Label3, Edit_Init}, s_.CB_Init);
+    Enable({Label8, Edit_Demand}, s_.CB_Demand);
+    Enable({Label7, Edit_Execute_at_End}, s_.CB_Execute_at_End);
+    Enable({Label16, Edit_Execute_at_Exit}, s_.CB_Execute_at_Exit);
+    Enable({Label6, Edit_Deltat}, s_.CB_Deltat);
+    for (ListKind g : kListKinds) {
+        const IdListControls& list = ControlsOf(g);
+        Enable({list.grid, list.add, list.del, list.file, list.suffix}, Flag(list.flag));
+    }
+    // The profile's options and its copy-from-an-ID exclude each other: a
+    // ticked option disables the ID box, a ticked ID box the options.
+    const bool profile = s_.CB_Boundary_Profile;
+    const bool option = s_.CB_BP_Define_Value || s_.CB_BP_Face_Position || s_.CB_BP_Weighted;
+    Enable({Label9, Edit_Boundary_Profile}, profile);
+    Enable({CB_BP_Define_ID}, profile && !option);
+    Enable(kProfileOptions, profile && !s_.CB_BP_Define_ID);
+    Enable(kProfileIdControls, profile && s_.CB_BP_Define_ID);
+    Enable(kAdjustControls, s_.CB_Adjust);
+    Enable(kAgeControls, s_.CB_MAA);
+    Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select, CB_Coordinate_Type_Source}, s_.CB_Coordinate);
+    Enable({Edit_Coordinate_Source}, s_.CB_Coordinate && s_.pmvScope == PmvScope::RB_Coordinate_Select);
+    Enable(kPmvParameterControls, s_.PmvTypeSelected());
+}
+
 // --- the rules ---------------------------------------------------------------
 
 void FormModel::UntickListFlags() {

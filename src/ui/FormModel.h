@@ -133,6 +133,15 @@ public:
     // is skipped. The last filled row becomes current. Returns how many were added.
     int AddIds(ListKind g, const std::vector<std::string>& ids);
 
+    // A settings file opened: the prepared start-up form, then every value set
+    // exactly as given (no rule runs, so nothing the file holds is changed), every
+    // row with its pick list, and the enabled states the rules give those values.
+    void ApplySettings(const Settings& loaded);
+    // Controls whose enabled state depends on the order of earlier clicks, not
+    // only on the values: the boundary profile's sub-options and ID controls.
+    // ApplySettings gives them the state a click on each ticked box would.
+    static std::span<const Control> HistoryDependentControls();
+
 private:
     using Rule = void (FormModel::*)();
     // The rule of each control that has one, by control.
@@ -153,6 +162,7 @@ private:
     // row; otherwise an empty row after the last. Returns the row to fill.
     int InsertRow(ListKind g);
     void FillPickList(ListKind g, int row);
+    void DeriveEnabledStates();
 
     // The rules, named after their control and event.
     void CB_InitClick();

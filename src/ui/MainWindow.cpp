@@ -423,7 +423,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (centred_) return;
+    // Hosted in another window, that window places itself.
+    if (centred_ || !isWindow()) return;
     centred_ = true;
     if (QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
@@ -477,6 +478,7 @@ void MainWindow::BuildControls() {
                             else
                                 model_.DeleteCurrentRowByKey(g);
                             Sync();
+                            Changed();
                         });
                     },
                     nullptr);
@@ -542,6 +544,7 @@ int MainWindow::addZoneIds(ListKind g, const std::vector<std::string>& ids) {
     model_.SetFlag(FormModel::ControlsOf(g).flag, true);
     const int added = model_.AddIds(g, ids);
     Sync();
+    Changed();
     return added;
 }
 
@@ -552,24 +555,28 @@ void MainWindow::Connect() {
         connect(Widget<QCheckBox>(c), &QCheckBox::clicked, this, [this, c](bool checked) {
             model_.SetFlag(c, checked);
             Sync();
+            Changed();
         });
     }
     for (Control c : FormModel::RadioControls()) {
         connect(Widget<QRadioButton>(c), &QRadioButton::clicked, this, [this, c](bool checked) {
             if (checked) model_.Choose(c);
             Sync();
+            Changed();
         });
     }
     for (Control c : FormModel::DropDownControls()) {
         connect(Widget<QComboBox>(c), &QComboBox::activated, this, [this, c](int index) {
             model_.UserSelect(c, index);
             Sync();
+            Changed();
         });
     }
     for (Control c : FormModel::TextControls()) {
         connect(Widget<QLineEdit>(c), &QLineEdit::textChanged, this, [this, c](const QString& text) {
             if (syncing_) return;
             model_.SetText(c, S(text));
+            Changed();
         });
     }
     for (ListKind g : kListKinds) {
@@ -581,6 +588,7 @@ void MainWindow::Connect() {
             if (item->row() < static_cast<int>(shown.size()))
                 (item->column() == 0 ? shown[item->row()].FluentId : shown[item->row()].Category) = text;
             model_.SetCell(g, item->row(), item->column(), std::move(text));
+            Changed();
         });
         connect(grid, &QTableWidget::currentCellChanged, this, [this, g](int row) {
             if (!syncing_) model_.SetCurrentRow(g, row);
@@ -593,6 +601,7 @@ void MainWindow::Connect() {
             const int row = model_.Rows(g).size() > before ? static_cast<int>(before) : model_.CurrentRow(g);
             model_.SetCurrentRow(g, row);
             Sync();
+            Changed();
             auto* grid = static_cast<IdGridView*>(Grid(g));
             grid->setCurrentCell(row, 0);
             grid->FocusEditor(false);
@@ -600,20 +609,32 @@ void MainWindow::Connect() {
         connect(Widget<QPushButton>(FormModel::ControlsOf(g).del), &QPushButton::clicked, this, [this, g] {
             model_.DeleteRowClick(g);
             Sync();
+            Changed();
         });
     }
     connect(Widget<QPushButton>(Control::Btn_Init), &QPushButton::clicked, this, [this] {
+        if (resetGuard_ && !resetGuard_()) return;
         model_.ResetSettings();
         Sync();
+        Changed();
     });
-    connect(Widget<QPushButton>(Control::Btn_Import), &QPushButton::clicked, this, [this] {
-        model_.LoadSampleSetup();
-        Sync();
-    });
+    connect(Widget<QPushButton>(Control::Btn_Import), &QPushButton::clicked, this, [this] { LoadSampleSetup(); });
     connect(Widget<QPushButton>(Control::Btn_Generate), &QPushButton::clicked, this,
             [this] { Btn_GenerateClick(); });
     connect(Widget<QPushButton>(Control::Btn_Exit), &QPushButton::clicked, this,
             [] { QCoreApplication::exit(0); });
+}
+
+void MainWindow::ApplySettings(const Settings& s) {
+    model_.ApplySettings(s);
+    Sync();
+    Changed();
+}
+
+void MainWindow::LoadSampleSetup() {
+    model_.LoadSampleSetup();
+    Sync();
+    Changed();
 }
 
 void MainWindow::Btn_GenerateClick() {

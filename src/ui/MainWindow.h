@@ -54,7 +54,10 @@ public:
     void setCaseZones(std::optional<CaseZones> zones);
     const CaseZones* caseZones() const { return zones_ ? &*zones_ : nullptr; }
     // The read file's path, kept in the settings (key CaseFile) to be read again.
-    void setCaseFile(std::string path) { model_.SetCaseFile(std::move(path)); }
+    void setCaseFile(std::string path) {
+        model_.SetCaseFile(std::move(path));
+        Changed();
+    }
     // IDs chosen from the case into a list (FormModel::AddIds); ticks the
     // list's box first, as a click on it would, so the rows are editable.
     int addZoneIds(ListKind g, const std::vector<std::string>& ids);
@@ -62,6 +65,17 @@ public:
     // Asked with the settings before 生成UDF writes; false writes nothing.
     // Empty (the default): nothing is asked.
     void setGenerateCheck(std::function<bool(const Settings&)> check) { generateCheck_ = std::move(check); }
+
+    // Hooks for a window that hosts this form (none by default):
+    // called after every change the user or a call below makes to the settings;
+    void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    // asked before Btn_Init resets the form; false keeps the form as it is.
+    void setResetGuard(std::function<bool()> guard) { resetGuard_ = std::move(guard); }
+
+    // Shows settings read from a file (FormModel::ApplySettings).
+    void ApplySettings(const Settings& s);
+    // The sample set-up, as the disabled Btn_Import would load it.
+    void LoadSampleSetup();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +91,9 @@ private:
     }
     QTableWidget* Grid(ListKind g) const;
     void Btn_GenerateClick();
+    void Changed() {
+        if (changed_) changed_();
+    }
 
     FormModel model_;
     MessageBoxNotifier boxes_;
@@ -87,6 +104,8 @@ private:
     std::function<bool(const Settings&)> generateCheck_;
     bool centred_ = false;
     bool syncing_ = false;
+    std::function<void()> changed_;
+    std::function<bool()> resetGuard_;
     std::array<QWidget*, kControlCount> controls_{};
     // What each grid was last given, so that a sync touches only what changed.
     struct Shown {

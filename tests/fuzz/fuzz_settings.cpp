@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "RecordingNotifier.h"
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
 

@@ -1,6 +1,6 @@
 // The form model: the controls and their settings fields, start-up state, every
 // interlock rule ticked and cleared, the hook invariant under random clicking,
-// reset, sample set-up and the row buttons.
+// reset, sample set-up, the row buttons and applying an opened settings file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -884,6 +884,83 @@ TEST(FormSample, AFilledCurrentRowKeepsItsPlace) {
     EXPECT_EQ(m.Rows(ListKind::Interior)[0], (IdRow{"99", ""}));
     EXPECT_EQ(m.Rows(ListKind::Interior)[1], (IdRow{"9", kSampleInteriorLabels[0]}));
     EXPECT_EQ(m.Rows(ListKind::Boundary).size(), 80u);
+}
+
+// ---------------------------------------------------------------------------
+// Applying an opened settings file
+
+// A fresh model given the settings a click sequence reached holds exactly those
+// settings and the enabled states the clicks left. The profile's sub-options
+// and ID controls depend on the order of clicks; they are compared only where
+// the profile is off (all disabled), and otherwise must follow their boxes.
+TEST(FormApply, ReachedSettingsGiveTheSameSettingsAndEnabledStates) {
+    const auto history = FormModel::HistoryDependentControls();
+    for (unsigned seed = 200; seed < 216; ++seed) {
+        std::mt19937 rng(seed);
+        FormModel m = Prepared();
+        for (int i = 0; i < 400; ++i) {
+            const std::string last = RandomClick(m, rng, /*modeButtons=*/true);
+            if (i % 7) continue;
+            FormModel applied;
+            applied.ApplySettings(m.settings());
+            const Where where{seed, i, last};
+            ASSERT_EQ(applied.settings(), m.settings()) << where;
+            ASSERT_NO_FATAL_FAILURE(CheckInvariant(applied, where));
+            for (hw::Control c : hw::kControls) {
+                const bool historyDependent = std::ranges::find(history, c) != history.end();
+                if (historyDependent && m.settings().CB_Boundary_Profile) continue;
+                ASSERT_EQ(applied.IsEnabled(c), m.IsEnabled(c)) << hw::Name(c) << where;
+            }
+            for (ListKind g : hw::kListKinds)
+                for (int r = 0; r < static_cast<int>(applied.Rows(g).size()); ++r)
+                    ASSERT_TRUE(applied.HasPickList(g, r)) << where;
+        }
+    }
+}
+
+TEST(FormApply, ProfileControlsFollowTheirBoxes) {
+    struct Case {
+        bool profile, value, id;
+        bool optionsOn, idBoxOn, idControlsOn;
+    };
+    const Case cases[] = {
+        {false, false, true, false, false, false},
+        {true, false, false, true, true, false},
+        {true, true, false, true, false, false},
+        {true, false, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        hw::Settings s = hw::StartupSettings();
+        s.CB_Boundary_Profile = c.profile;
+        s.CB_BP_Define_Value = c.value;
+        s.CB_BP_Define_ID = c.id;
+        FormModel m;
+        m.ApplySettings(s);
+        EXPECT_EQ(m.settings(), s);
+        EXPECT_EQ(m.IsEnabled("CB_BP_Face_Position"), c.optionsOn) << c.profile << c.value << c.id;
+        EXPECT_EQ(m.IsEnabled("CB_BP_Define_ID"), c.idBoxOn) << c.profile << c.value << c.id;
+        EXPECT_EQ(m.IsEnabled("Edit_BP_Source"), c.idControlsOn) << c.profile << c.value << c.id;
+        EXPECT_EQ(m.IsEnabled("CB_BP_Type_Source"), c.idControlsOn) << c.profile << c.value << c.id;
+    }
+}
+
+// Values a click could never leave (a list ticked without its hooks) are kept
+// as they are: opening shows the file, it does not correct it.
+TEST(FormApply, KeepsValuesNoClickWouldLeaveAndGivesEmptyListsTheirRow) {
+    hw::Settings s = hw::StartupSettings();
+    s.CB_VL_Zone = true;
+    s.CB_Demand = false;
+    s.VL_Zone = {{"4", "anything"}, {"", ""}};
+    s.VL_BC.clear();
+    FormModel m;
+    m.ApplySettings(s);
+    EXPECT_FALSE(m.Flag("CB_Demand"));
+    EXPECT_EQ(m.Rows(ListKind::Zone), s.VL_Zone);
+    EXPECT_TRUE(m.HasPickList(ListKind::Zone, 1));
+    EXPECT_EQ(m.Rows(ListKind::Boundary), std::vector<IdRow>{IdRow{}});
+    EXPECT_TRUE(m.IsEnabled("VL_Zone"));
+    EXPECT_FALSE(m.IsEnabled("Edit_Demand"));
+    EXPECT_FALSE(m.IsEnabled("Btn_Import"));
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// The window of the logged files: a table of every record (or of a report's
+// blocks), a chart of chosen columns with their figures, following the files
+// while the solver appends to them, and CSV and PNG export.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+#include "logs/LogView.h"
+
+class QChart;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QFileSystemWatcher;
+class QLabel;
+class QLineSeries;
+class QListWidget;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QTimer;
+class QValueAxis;
+
+namespace hw {
+
+class LogTableModel;
+
+class LogViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LogViewer(QWidget* parent = nullptr);
+    ~LogViewer() override;
+
+    // Opens a file (again, if it is open: then it is shown); false and the
+    // reason in the status line when it cannot be read as a log.
+    bool openFile(const QString& path);
+    void setCurrentFile(int file);
+    int currentFile() const;
+    void setChosen(int file, const std::vector<size_t>& columns);
+    void setXAxis(logs::XAxis axis);
+    logs::LogView& view() { return view_; }
+    QString status() const;
+
+    // The current file as CSV in UTF-8; the BOM box decides when not given.
+    bool exportCsv(const QString& path);
+    bool exportCsv(const QString& path, bool byteOrderMark);
+    bool exportPng(const QString& path);
+    // Draws the chart as the window shows it into an image of this size.
+    QImage renderChart(QSize size);
+
+    // Follow: every poll (and every change the watcher reports) reads what was appended.
+    void setFollow(bool on);
+    void setPollInterval(int ms);
+
+public slots:
+    void refresh();
+    // Series cut down to the chart's width over the visible x range.
+    void redraw();
+    void resetZoom();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void refreshFile(size_t file);
+    void showFile();
+    void rebuildSeries();
+    void updateStats();
+    void updateFileItem(size_t file);
+    void setStatus(const QString& text);
+    void watch(size_t file);
+
+    logs::LogView view_;
+    QListWidget* files_;
+    QListWidget* columns_;
+    QTableWidget* stats_;
+    QComboBox* xAxis_;
+    QCheckBox* follow_;
+    QCheckBox* bom_;
+    QLabel* status_;
+    QTabWidget* tabs_;
+    QTableView* table_;
+    LogTableModel* model_;
+    QChart* chart_;
+    QChartView* chartView_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
+    struct Plotted {
+        size_t file, column;
+        QLineSeries* series;
+    };
+    std::vector<Plotted> plotted_;
+    QFileSystemWatcher* watcher_;
+    QTimer* poll_;
+    bool settingAxes_ = false;
+    bool redrawQueued_ = false;
+};
+
+// Opens a viewer window of its own over the given files (none: empty) and shows it.
+LogViewer* OpenLogViewer(const QStringList& files, QWidget* parent = nullptr);
+
+}  // namespace hw
