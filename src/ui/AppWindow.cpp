@@ -25,6 +25,7 @@
 
 #include "settings/SettingsFile.h"
 #include "ui/MainWindow.h"
+#include "ui/ZonePanel.h"
 
 namespace hw {
 namespace {
@@ -107,6 +108,7 @@ void AppWindow::BuildMenus() {
     });
     add(fileMenu_, "保存设置(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
     add(fileMenu_, "设置另存为…(&A)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+    add(fileMenu_, "读取网格/工况文件…(&M)", QKeySequence(), [this] { ChooseAndReadCase(this, *form_); });
     beforeExit_ = fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(T("最近打开(&R)"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
@@ -208,6 +210,7 @@ void AppWindow::Show(const Settings& s, const QString& file, const Settings& sav
     file_ = file;
     saved_ = saved;
     form_->ApplySettings(s);  // its change handler sets the title
+    ReopenCaseOf(this, *form_);
 }
 
 bool AppWindow::Load(const QString& path) {
