@@ -85,6 +85,7 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent), form_(new MainWindo
     saved_ = form_->model().settings();
     form_->setChangedHandler([this] { UpdateTitle(); });
     form_->setResetGuard([this] { return MaybeSave(); });
+    InstallGenerateCheck(*form_);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     // Btn_Exit and 退出 quit at once; what was on the form is kept all the same.

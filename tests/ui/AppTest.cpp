@@ -111,6 +111,12 @@ class AppTest : public QObject {
         CurrentDir restore;
         QDir::setCurrent(out.path());
         recorder.messages.clear();
+        // Random clicks leave rows the checks warn about: generate all the same.
+        QTimer::singleShot(0, &w, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog && dialog->objectName() == QStringLiteral("GenerateCheckDialog"))
+                dialog->findChild<QPushButton*>(QStringLiteral("GenerateAnyway"))->click();
+        });
         Click(w, "Btn_Generate");
         return GeneratedIn(out.path());
     }
