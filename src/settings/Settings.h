@@ -103,6 +103,10 @@ struct Settings {
     std::string Edit_Output_Zone;
     std::vector<IdRow> VL_Zone;
 
+    // The mesh or case file whose zones the window last read; no control
+    // shows it and the writers never read it.
+    std::string CaseFile;
+
     bool operator==(const Settings&) const = default;
 
     // Derived predicates.

@@ -71,6 +71,8 @@ std::vector<SettingsField> MakeFields() {
         HW_TEXT(Edit_Output_Interior, "Output_Interior_Vars", "Output_Interior_Vars"), HW_ROWS(VL_Interior),
         HW_FLAG(CB_VL_Zone, false), HW_TEXT(Edit_Output_Zone, "Output_Zone_Vars", "Output_Zone_Vars"),
         HW_ROWS(VL_Zone),
+        // The window's read case, opened again with the settings.
+        HW_TEXT(CaseFile, "", ""),
     };
 }
 

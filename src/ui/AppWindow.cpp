@@ -25,6 +25,7 @@
 
 #include "settings/SettingsFile.h"
 #include "ui/MainWindow.h"
+#include "ui/ZonePanel.h"
 
 namespace hw {
 namespace {
@@ -84,6 +85,7 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent), form_(new MainWindo
     saved_ = form_->model().settings();
     form_->setChangedHandler([this] { UpdateTitle(); });
     form_->setResetGuard([this] { return MaybeSave(); });
+    InstallGenerateCheck(*form_);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     // Btn_Exit and 退出 quit at once; what was on the form is kept all the same.
@@ -107,6 +109,7 @@ void AppWindow::BuildMenus() {
     });
     add(fileMenu_, "保存设置(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
     add(fileMenu_, "设置另存为…(&A)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+    add(fileMenu_, "读取网格/工况文件…(&M)", QKeySequence(), [this] { ChooseAndReadCase(this, *form_); });
     beforeExit_ = fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(T("最近打开(&R)"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
@@ -208,6 +211,7 @@ void AppWindow::Show(const Settings& s, const QString& file, const Settings& sav
     file_ = file;
     saved_ = saved;
     form_->ApplySettings(s);  // its change handler sets the title
+    ReopenCaseOf(this, *form_);
 }
 
 bool AppWindow::Load(const QString& path) {

@@ -30,6 +30,9 @@ struct ControlFields {
     std::vector<Control> flags, radios, dropDowns, texts;
 };
 
+// Settings fields that no control of the window holds.
+constexpr std::string_view kNonControlFields[] = {"CaseFile"};
+
 ControlField& FieldNamed(ControlFields& fields, std::string_view name) {
     const auto c = ControlNamed(name);
     if (!c) throw std::logic_error("settings field " + std::string(name) + " names no control of the window");
@@ -43,6 +46,7 @@ ControlFields MapFields() {
     ControlFields fields;
     for (const SettingsField& entry : SettingsFields()) {
         const std::string& name = entry.name;
+        if (std::ranges::find(kNonControlFields, name) != std::end(kNonControlFields)) continue;
         std::visit(
             [&fields, &name](const auto& f) {
                 using F = std::decay_t<decltype(f)>;
@@ -206,6 +210,8 @@ const std::array<FormModel::Rule, kControlCount>& FormModel::Rules() {
     }();
     return table;
 }
+
+std::span<const std::string_view> FormModel::NonControlFields() { return kNonControlFields; }
 
 const std::vector<std::string>& FormModel::ControlNames() {
     static const std::vector<std::string> names = NamesOf(kControls);
@@ -488,6 +494,26 @@ void FormModel::DeleteRowClick(ListKind g) {
     rows.pop_back();
     pickList_[Index(g)].pop_back();
     SetCurrentRow(g, current_[Index(g)]);
+}
+
+int FormModel::AddIds(ListKind g, const std::vector<std::string>& ids) {
+    int added = 0;
+    for (const std::string& id : ids) {
+        const auto& rows = Rows(g);
+        if (id.empty() || std::ranges::any_of(rows, [&id](const IdRow& r) { return r.FluentId == id; })) continue;
+        int row;
+        if (added == 0) {
+            row = InsertRow(g);
+        } else {
+            AppendRowByKey(g);
+            row = static_cast<int>(Rows(g).size()) - 1;
+        }
+        RowsRef(g)[row].FluentId = id;
+        FillPickList(g, row);
+        SetCurrentRow(g, row);
+        ++added;
+    }
+    return added;
 }
 
 void FormModel::ClearIdList(ListKind g) {

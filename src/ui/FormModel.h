@@ -39,6 +39,9 @@ public:
     void PrepareForm();
 
     const Settings& settings() const { return s_; }
+    // The settings fields no control holds (NonControlFields), set by the window itself.
+    static std::span<const std::string_view> NonControlFields();
+    void SetCaseFile(std::string path) { s_.CaseFile = std::move(path); }
 
     // --- enabled states ------------------------------------------------------
     static const std::vector<std::string>& ControlNames();  // in creation order
@@ -124,6 +127,11 @@ public:
     void ResetSettings();           // Btn_Init
     void LoadSampleSetup();         // Btn_Import (the button stays disabled)
     void ClearIdList(ListKind g);
+    // IDs chosen from a read case: the first fills the current row when it is
+    // empty (as 添加行 does), the others go into new rows at the end; every
+    // filled row gets its pick list. An ID the list holds already, in any row,
+    // is skipped. The last filled row becomes current. Returns how many were added.
+    int AddIds(ListKind g, const std::vector<std::string>& ids);
 
     // A settings file opened: the prepared start-up form, then every value set
     // exactly as given (no rule runs, so nothing the file holds is changed), every

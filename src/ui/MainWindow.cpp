@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,15 +17,19 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 
 #include "generator/Driver.h"
 #include "ui/WindowLayout.h"
+#include "ui/ZoneChoice.h"
 
 namespace hw {
 namespace {
@@ -96,14 +102,75 @@ private:
     }
 };
 
+// Suggests the zones of a case as "12  inlet (velocity-inlet)", matched
+// anywhere in that text, and puts only the ID into the cell.
+class ZoneCompleter : public QCompleter {
+public:
+    static constexpr int kIdRole = Qt::UserRole + 1;
+
+    ZoneCompleter(const CaseZones& zones, ListKind grid, QObject* parent) : QCompleter(parent) {
+        auto* items = new QStandardItemModel(this);
+        for (const Zone* z : ZonesFor(zones, grid)) {
+            auto* item = new QStandardItem(Q(ZoneLabel(*z)));
+            item->setData(QString::number(z->id), kIdRole);
+            items->appendRow(item);
+        }
+        setModel(items);
+        setFilterMode(Qt::MatchContains);
+        setCaseSensitivity(Qt::CaseInsensitive);
+        setCompletionMode(QCompleter::PopupCompletion);
+        setMaxVisibleItems(12);
+    }
+
+    QString pathFromIndex(const QModelIndex& index) const override { return index.data(kIdRole).toString(); }
+};
+
 // The cells of an ID grid and the editor of its current cell: a line edit, or
 // an editable drop-down of the pick list in a category cell whose row has one.
 // Every keystroke reaches the grid at once, so the settings never lag behind
 // the screen.
 class IdGridDelegate : public QStyledItemDelegate {
 public:
-    IdGridDelegate(const FormModel& model, ListKind grid, std::function<void(int)> gridKey, QObject* parent)
-        : QStyledItemDelegate(parent), model_(model), grid_(grid), gridKey_(std::move(gridKey)) {}
+    IdGridDelegate(const FormModel& model, const std::optional<CaseZones>& zones, ListKind grid,
+                   std::function<void(int)> gridKey, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), zones_(zones), grid_(grid), gridKey_(std::move(gridKey)) {}
+
+    // The columns are too narrow for "面平均温度(K)" or a zone's name: a
+    // category cell's tip is its whole text, an ID cell's the zone it names.
+    QString ToolTip(int column, const QString& text) const {
+        if (column == 1 || text.isEmpty()) return text;
+        if (!zones_) return {};
+        const Zone* z = FindZone(*zones_, S(text), grid_);
+        if (!z) return QStringLiteral("算例中没有 ID %1").arg(text.trimmed());
+        QString tip = z->name.empty() ? QStringLiteral("(无名称)") : Q(z->name);
+        tip += QStringLiteral("\n类型: %1, %2").arg(z->type.empty() ? QStringLiteral("?") : Q(z->type),
+                                                  z->cell ? QStringLiteral("体区域") : QStringLiteral("面区域"));
+        if (ListFor(*z) != grid_) tip += QStringLiteral("\n不属于此列表");
+        return tip;
+    }
+
+    // The ID editor suggests the case's zones of this list; none without a case.
+    void AttachCompleter(QLineEdit* edit) const {
+        // The line edit deletes a completer it parents as it lets it go.
+        const QPointer<QCompleter> old = edit->completer();
+        edit->setCompleter(nullptr);
+        if (old) old->deleteLater();
+        if (!zones_) return;
+        auto* completer = new ZoneCompleter(*zones_, grid_, edit);
+        edit->setCompleter(completer);
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString tip = ToolTip(index.column(), index.data(Qt::EditRole).toString());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(event->globalPos(), tip, view, view->visualRect(index));
+        return true;
+    }
 
     bool HasDropDown(const QModelIndex& index) const {
         return index.column() == 1 && model_.HasPickList(grid_, index.row());
@@ -156,12 +223,22 @@ public:
         edit->setFrame(false);
         // Opaque, so the cell's own painting does not show through the editor.
         edit->setAutoFillBackground(true);
-        QObject::connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+        // An ID cell's completer sets the chosen ID without a keystroke (and
+        // puts the typed text back on Escape): every change of text is committed.
+        // A commit of the text the cell holds already changes nothing.
+        if (index.column() == 0) {
+            QObject::connect(edit, &QLineEdit::textChanged, self, [self, edit] { emit self->commitData(edit); });
+            AttachCompleter(edit);
+        } else {
+            QObject::connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+        }
         return edit;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QString text = index.data(Qt::EditRole).toString();
+        // The editor covers its cell, so it carries the cell's tip.
+        editor->setToolTip(ToolTip(index.column(), text));
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             if (combo->currentText() != text) {
                 const QSignalBlocker block(combo);
@@ -190,6 +267,7 @@ protected:
 
 private:
     const FormModel& model_;
+    const std::optional<CaseZones>& zones_;
     ListKind grid_;
     std::function<void(int)> gridKey_;
 };
@@ -222,8 +300,26 @@ public:
         if (QWidget* editor = indexWidget(currentIndex()); editor && !EditorHasFocus())
             editor->setFocus(Qt::OtherFocusReason);
     }
+    // The current cell's editor with the keyboard; its text selected, so that
+    // typing replaces it.
+    void FocusEditor(bool selectText) {
+        QWidget* editor = indexWidget(currentIndex());
+        if (!editor) return;
+        editor->setFocus(Qt::OtherFocusReason);
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+        if (edit && selectText) edit->selectAll();
+    }
 
 protected:
+    // Tab and Backtab from a cell move on through the delegate: the cell they
+    // reach has its text selected, as an edit box reached by Tab has.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableWidget::closeEditor(editor, hint);
+        if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+            FocusEditor(true);
+    }
+
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         Follow(current);
         // With the editor open, this gives it the keyboard when the view is shown.
@@ -372,7 +468,7 @@ void MainWindow::BuildControls() {
             case ControlKind::Grid: {
                 const ListKind g = FormModel::GridOf(c.id).value();
                 auto* delegate = new IdGridDelegate(
-                    model_, g,
+                    model_, zones_, g,
                     [this, g](int key) {
                         // Later, so that the editor that saw the key is not destroyed under it.
                         QTimer::singleShot(0, this, [this, g, key] {
@@ -413,6 +509,43 @@ void MainWindow::BuildControls() {
     }
     Widget(Control::RB_MAA_1)->setToolTip(QStringLiteral("\u0393 = \u03C1 \u00B7 2.88e-05 + \u03BC_eff / 0.7"));
     Widget(Control::RB_MAA_2)->setToolTip(QStringLiteral("\u0393 = \u03BC_eff / 1.0"));
+    // Units as the generated PMV-PPD code reads them; ranges: ISO 7730's usual ones.
+    const std::pair<Control, const char*> pmvTips[] = {
+        {Control::Edit_Thermal_CLO, "服装热阻, 单位 clo (1 clo = 0.155 m²·K/W)\nISO 7730 常用范围: 0 – 2 clo"},
+        {Control::Edit_Thermal_MET,
+         "代谢率, 单位 met (生成的代码乘以 58.15 换算为 W/m²)\nISO 7730 常用范围: 0.8 – 4 met (46 – 232 W/m²)"},
+        {Control::Edit_Thermal_WME, "对外做功, 单位 met (乘以 58.15 换算为 W/m²)\n通常为 0"},
+        {Control::Edit_Thermal_MRT, "平均辐射温度, 单位 °C\nISO 7730 常用范围: 10 – 40 °C"},
+        {Control::Edit_Thermal_RH,
+         "空气相对湿度, 单位 % (60 即 60%); 仅在水蒸气分压力为 0 时使用\nISO 7730 常用范围: 30 – 70 %"},
+        {Control::Edit_Thermal_WVP,
+         "水蒸气分压力, 单位 Pa; 为 0 时由相对湿度和各单元的温度算出\nISO 7730 常用范围: 0 – 2700 Pa"},
+    };
+    for (const auto& [edit, tip] : pmvTips) Widget(edit)->setToolTip(QString::fromUtf8(tip));
+}
+
+void MainWindow::setCaseZones(std::optional<CaseZones> zones) {
+    zones_ = std::move(zones);
+    // The open editors suggest and name the new zones at once.
+    for (ListKind g : kListKinds) {
+        auto* grid = static_cast<IdGridView*>(Grid(g));
+        const QModelIndex current = grid->currentIndex();
+        auto* delegate = static_cast<IdGridDelegate*>(grid->itemDelegate());
+        if (auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(current))) {
+            if (current.column() == 0) delegate->AttachCompleter(edit);
+            delegate->setEditorData(edit, current);
+        }
+        grid->viewport()->update();
+    }
+}
+
+int MainWindow::addZoneIds(ListKind g, const std::vector<std::string>& ids) {
+    if (ids.empty()) return 0;
+    model_.SetFlag(FormModel::ControlsOf(g).flag, true);
+    const int added = model_.AddIds(g, ids);
+    Sync();
+    Changed();
+    return added;
 }
 
 QTableWidget* MainWindow::Grid(ListKind g) const { return Widget<QTableWidget>(FormModel::ControlsOf(g).grid); }
@@ -461,9 +594,17 @@ void MainWindow::Connect() {
             if (!syncing_) model_.SetCurrentRow(g, row);
         });
         connect(Widget<QPushButton>(FormModel::ControlsOf(g).add), &QPushButton::clicked, this, [this, g] {
+            const size_t before = model_.Rows(g).size();
             model_.AddRowClick(g);
+            // The keyboard goes to the first cell of the row to fill: the new
+            // one, or the empty current row the click filled instead.
+            const int row = model_.Rows(g).size() > before ? static_cast<int>(before) : model_.CurrentRow(g);
+            model_.SetCurrentRow(g, row);
             Sync();
             Changed();
+            auto* grid = static_cast<IdGridView*>(Grid(g));
+            grid->setCurrentCell(row, 0);
+            grid->FocusEditor(false);
         });
         connect(Widget<QPushButton>(FormModel::ControlsOf(g).del), &QPushButton::clicked, this, [this, g] {
             model_.DeleteRowClick(g);
@@ -507,6 +648,7 @@ void MainWindow::Btn_GenerateClick() {
         ~Done() { flag = false; }
     } done{generating_};
     const Settings snapshot = model_.settings();
+    if (generateCheck_ && !generateCheck_(snapshot)) return;
     generator_.Generate(snapshot, notifier_ ? *notifier_ : boxes_);
 }
 

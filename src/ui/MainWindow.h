@@ -7,12 +7,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "generator/Driver.h"
 #include "generator/Notifier.h"
 #include "ui/FormModel.h"
+#include "zones/ZoneReader.h"
 
 class QTableWidget;
 
@@ -46,6 +48,23 @@ public:
 
     // True while Btn_Generate's generation or one of its messages is open.
     bool generating() const { return generating_; }
+
+    // The zones of a read case: the ID cells suggest the zones of their list
+    // and name them in their tooltips. nullopt: no case, IDs are typed.
+    void setCaseZones(std::optional<CaseZones> zones);
+    const CaseZones* caseZones() const { return zones_ ? &*zones_ : nullptr; }
+    // The read file's path, kept in the settings (key CaseFile) to be read again.
+    void setCaseFile(std::string path) {
+        model_.SetCaseFile(std::move(path));
+        Changed();
+    }
+    // IDs chosen from the case into a list (FormModel::AddIds); ticks the
+    // list's box first, as a click on it would, so the rows are editable.
+    int addZoneIds(ListKind g, const std::vector<std::string>& ids);
+
+    // Asked with the settings before 生成UDF writes; false writes nothing.
+    // Empty (the default): nothing is asked.
+    void setGenerateCheck(std::function<bool(const Settings&)> check) { generateCheck_ = std::move(check); }
 
     // Hooks for a window that hosts this form (none by default):
     // called after every change the user or a call below makes to the settings;
@@ -81,6 +100,8 @@ private:
     Generator generator_;
     Notifier* notifier_ = nullptr;
     bool generating_ = false;
+    std::optional<CaseZones> zones_;
+    std::function<bool(const Settings&)> generateCheck_;
     bool centred_ = false;
     bool syncing_ = false;
     std::function<void()> changed_;

@@ -111,6 +111,12 @@ class AppTest : public QObject {
         CurrentDir restore;
         QDir::setCurrent(out.path());
         recorder.messages.clear();
+        // Random clicks leave rows the checks warn about: generate all the same.
+        QTimer::singleShot(0, &w, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog && dialog->objectName() == QStringLiteral("GenerateCheckDialog"))
+                dialog->findChild<QPushButton*>(QStringLiteral("GenerateAnyway"))->click();
+        });
         Click(w, "Btn_Generate");
         return GeneratedIn(out.path());
     }
@@ -150,12 +156,13 @@ private slots:
         for (QAction* a : app->fileMenu()->actions())
             if (!a->isSeparator()) captions << a->text() + "|" + a->shortcut().toString();
         QCOMPARE(captions, (QStringList{QStringLiteral("打开设置…(&O)|Ctrl+O"), QStringLiteral("保存设置(&S)|Ctrl+S"),
-                                        QStringLiteral("设置另存为…(&A)|Ctrl+Shift+S"), QStringLiteral("最近打开(&R)|"),
+                                        QStringLiteral("设置另存为…(&A)|Ctrl+Shift+S"),
+                                        QStringLiteral("读取网格/工况文件…(&M)|"), QStringLiteral("最近打开(&R)|"),
                                         QStringLiteral("退出(&X)|")}));
         // Further actions go above the recent files and 退出.
         auto* extra = new QAction(QStringLiteral("查看输出文件…"), app.get());
         app->addFileAction(extra);
-        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 3);
+        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 4);
     }
 
     // The mark compares the form with the file: a change marks it, undoing the

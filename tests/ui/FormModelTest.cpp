@@ -130,6 +130,8 @@ TEST(FormControls, SettingsFieldsAndControlsAgree) {
     std::map<std::string, ControlKind> fromFields;
     for (const hw::SettingsField& entry : hw::SettingsFields()) {
         const std::string& name = entry.name;
+        // Named exceptions only: a field no control holds is listed as such.
+        if (std::ranges::find(FormModel::NonControlFields(), name) != FormModel::NonControlFields().end()) continue;
         std::visit(
             [&fromFields, &name](const auto& f) {
                 using F = std::decay_t<decltype(f)>;

@@ -1,0 +1,311 @@
+#include "ui/ZonePanel.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "ui/MainWindow.h"
+#include "ui/WindowLayout.h"
+#include "ui/ZoneChoice.h"
+
+namespace hw {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kZoneRole = Qt::UserRole + 1;  // index into the panel's zones
+
+const char* KindText(ListKind g) {
+    switch (g) {
+        case ListKind::Boundary: return "边界面";
+        case ListKind::Interior: return "内部面";
+        case ListKind::Zone: break;
+    }
+    return "体区域";
+}
+
+const char* AddCaption(ListKind g) {
+    switch (g) {
+        case ListKind::Boundary: return "加入边界列表";
+        case ListKind::Interior: return "加入内部面列表";
+        case ListKind::Zone: break;
+    }
+    return "加入区域列表";
+}
+
+const char* AddName(ListKind g) {
+    switch (g) {
+        case ListKind::Boundary: return "AddToBoundary";
+        case ListKind::Interior: return "AddToInterior";
+        case ListKind::Zone: break;
+    }
+    return "AddToZone";
+}
+
+// Where a finding is, as the window shows it: the group's title and the row.
+QString Location(const Diagnostic& d) {
+    const auto c = ControlNamed(d.key);
+    QString where = Q(d.key);
+    if (c && LayoutOf(*c).parent) {
+        if (const char* title = LayoutOf(*LayoutOf(*c).parent).caption; title && *title)
+            where = QString::fromUtf8(title) + (d.row > 0 ? QString() : QStringLiteral(" · ") + Q(d.key));
+    }
+    if (d.row > 0) where += QStringLiteral(" 第 %1 行").arg(d.row);
+    return where;
+}
+
+}  // namespace
+
+ZonePanel::ZonePanel(MainWindow& window, const CaseZones& zones, const QString& caseName)
+    : QDialog(&window, Qt::Tool), window_(window) {
+    setObjectName(QStringLiteral("ZonePanel"));
+    setWindowTitle(QStringLiteral("网格/工况的区域"));
+    setFont(MainWindow::WindowFont());
+    setModal(false);
+    resize(460, 420);
+
+    caption_ = new QLabel(this);
+    caption_->setWordWrap(true);
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("ZoneFilter"));
+    filter_->setPlaceholderText(QStringLiteral("筛选: ID、名称或类型"));
+    filter_->setClearButtonEnabled(true);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("ZoneList"));
+    list_->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("名称"), QStringLiteral("类型"),
+                            QStringLiteral("种类"), QStringLiteral("数量")});
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    auto* buttons = new QHBoxLayout;
+    for (ListKind g : kListKinds) {
+        auto* b = new QPushButton(QString::fromUtf8(AddCaption(g)), this);
+        b->setObjectName(QString::fromUtf8(AddName(g)));
+        b->setToolTip(QStringLiteral("选中的%1加入此列表; 其他种类的区域不加入, 已在列表中的 ID 不重复加入")
+                          .arg(QString::fromUtf8(KindText(g))));
+        connect(b, &QPushButton::clicked, this, [this, g] { Add(g); });
+        add_[static_cast<int>(g)] = b;
+        buttons->addWidget(b);
+    }
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("ZoneStatus"));
+    status_->setWordWrap(true);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption_);
+    layout->addWidget(filter_);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(status_);
+    layout->addWidget(close);
+
+    connect(filter_, &QLineEdit::textChanged, this, [this] { Refilter(); });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
+    // A double click sends the zone to the one list it fits.
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        list_->clearSelection();
+        item->setSelected(true);
+        Add(ListFor(zones_.zones.at(item->data(0, kZoneRole).toULongLong())));
+    });
+    setZones(zones, caseName);
+}
+
+void ZonePanel::setZones(const CaseZones& zones, const QString& caseName) {
+    zones_ = zones;
+    caption_->setText(QStringLiteral("%1: %2 个区域%3")
+                          .arg(caseName)
+                          .arg(zones_.zones.size())
+                          .arg(zones_.dimension ? QStringLiteral(", %1D").arg(zones_.dimension) : QString()));
+    list_->clear();
+    for (size_t i = 0; i < zones_.zones.size(); ++i) {
+        const Zone& z = zones_.zones[i];
+        auto* item = new QTreeWidgetItem(list_, {QString::number(z.id), Q(z.name), Q(z.type),
+                                                 QString::fromUtf8(KindText(ListFor(z))), QString::number(z.count)});
+        item->setData(0, kZoneRole, static_cast<qulonglong>(i));
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int c : {0, 2, 3, 4}) list_->resizeColumnToContents(c);
+    status_->clear();
+    Refilter();
+}
+
+void ZonePanel::selectIds(const std::vector<int>& ids) {
+    list_->clearSelection();
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list_->topLevelItem(i);
+        const Zone& z = zones_.zones.at(item->data(0, kZoneRole).toULongLong());
+        if (!item->isHidden() && std::ranges::find(ids, z.id) != ids.end()) item->setSelected(true);
+    }
+}
+
+void ZonePanel::Refilter() {
+    const std::string filter = filter_->text().toStdString();
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list_->topLevelItem(i);
+        const bool shown = ZoneMatches(zones_.zones.at(item->data(0, kZoneRole).toULongLong()), filter);
+        item->setHidden(!shown);
+        // A hidden zone is not added by a click the user cannot see the reason for.
+        if (!shown) item->setSelected(false);
+    }
+    SelectionChanged();
+}
+
+void ZonePanel::SelectionChanged() {
+    int count[3] = {0, 0, 0};
+    for (QTreeWidgetItem* item : list_->selectedItems())
+        ++count[static_cast<int>(ListFor(zones_.zones.at(item->data(0, kZoneRole).toULongLong())))];
+    for (ListKind g : kListKinds) {
+        const int n = count[static_cast<int>(g)];
+        add_[static_cast<int>(g)]->setEnabled(n > 0);
+        add_[static_cast<int>(g)]->setText(n > 0 ? QStringLiteral("%1 (%2)").arg(QString::fromUtf8(AddCaption(g))).arg(n)
+                                                 : QString::fromUtf8(AddCaption(g)));
+    }
+}
+
+void ZonePanel::Add(ListKind g) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list_->topLevelItem(i);
+        const Zone& z = zones_.zones.at(item->data(0, kZoneRole).toULongLong());
+        if (item->isSelected() && !item->isHidden() && ListFor(z) == g) ids.push_back(std::to_string(z.id));
+    }
+    if (ids.empty()) return;
+    const int added = window_.addZoneIds(g, ids);
+    const int kept = static_cast<int>(ids.size()) - added;
+    QString text = QStringLiteral("%1 个 ID 已加入%2").arg(added).arg(QString::fromUtf8(AddCaption(g)).mid(2));
+    if (kept > 0) text += QStringLiteral("; %1 个已在列表中, 未重复加入").arg(kept);
+    status_->setText(text + QStringLiteral("。类别请在列表中选择。"));
+}
+
+bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path) {
+    CaseZones zones;
+    try {
+        zones = ReadZones(path.toStdString());
+    } catch (const std::exception& e) {
+        QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
+                             QStringLiteral("无法读取 %1:\n%2").arg(path, QString::fromStdString(e.what())));
+        return false;
+    }
+    window.setCaseFile(QFileInfo(path).absoluteFilePath().toStdString());
+    const QString name = QFileInfo(path).fileName();
+    auto* panel = window.findChild<ZonePanel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (panel)
+        panel->setZones(zones, name);
+    else {
+        panel = new ZonePanel(window, zones, name);
+        panel->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window.setCaseZones(std::move(zones));
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    return true;
+}
+
+bool ReopenCaseOf(QWidget* parent, MainWindow& window) {
+    const QString path = QString::fromStdString(window.model().settings().CaseFile);
+    window.setCaseZones(std::nullopt);
+    if (path.isEmpty()) return false;
+    if (!QFileInfo(path).isFile()) {
+        QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
+                             QStringLiteral("设置中记录的网格/工况文件已不在原处 (被移动、改名或删除):\n%1\n\n"
+                                            "ID 暂不与算例核对。请用 文件 → 读取网格/工况文件… 重新选择。")
+                                 .arg(path));
+        return false;
+    }
+    try {
+        window.setCaseZones(ReadZones(path.toStdString()));
+    } catch (const std::exception& e) {
+        QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
+                             QStringLiteral("设置中记录的网格/工况文件无法读取:\n%1\n%2").arg(path, QString::fromStdString(e.what())));
+        return false;
+    }
+    // An open panel shows the zones read now.
+    if (auto* panel = window.findChild<ZonePanel*>(QString(), Qt::FindDirectChildrenOnly))
+        panel->setZones(*window.caseZones(), QFileInfo(path).fileName());
+    return true;
+}
+
+bool ChooseAndReadCase(QWidget* parent, MainWindow& window) {
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QStringLiteral("读取网格/工况文件"), QString(),
+        QStringLiteral("Fluent 网格/工况文件 (*.msh *.cas *.msh.gz *.cas.gz);;所有文件 (*)"));
+    return !path.isEmpty() && ReadCaseInto(parent, window, path);
+}
+
+bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnostics) {
+    int errors = 0, warnings = 0;
+    for (const Diagnostic& d : diagnostics) {
+        errors += d.level == DiagnosticLevel::Error;
+        warnings += d.level == DiagnosticLevel::Warning;
+    }
+    if (errors + warnings == 0) return true;
+
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("GenerateCheckDialog"));
+    dialog.setWindowTitle(QStringLiteral("生成前检查"));
+    dialog.setFont(MainWindow::WindowFont());
+    dialog.resize(620, 300);
+    auto* summary = new QLabel(
+        errors > 0 ? QStringLiteral("发现 %1 个错误、%2 个警告。有错误时生成的文件可能无法编译或在 Fluent 中出错。")
+                         .arg(errors)
+                         .arg(warnings)
+                   : QStringLiteral("发现 %1 个警告: 部分输出可能缺失或不对。").arg(warnings),
+        &dialog);
+    summary->setWordWrap(true);
+    auto* list = new QTreeWidget(&dialog);
+    list->setObjectName(QStringLiteral("Diagnostics"));
+    list->setHeaderLabels({QStringLiteral("级别"), QStringLiteral("位置"), QStringLiteral("说明")});
+    list->setRootIsDecorated(false);
+    list->setWordWrap(true);
+    for (const Diagnostic& d : diagnostics) {
+        if (d.level == DiagnosticLevel::Note) continue;
+        auto* item = new QTreeWidgetItem(
+            list, {d.level == DiagnosticLevel::Error ? QStringLiteral("错误") : QStringLiteral("警告"), Location(d),
+                   QString::fromStdString(d.messageZh)});
+        item->setToolTip(2, QString::fromStdString(d.messageZh + "\n" + d.messageEn));
+    }
+    list->resizeColumnToContents(0);
+    list->resizeColumnToContents(1);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* anyway = buttons->addButton(QStringLiteral("仍然生成"), QDialogButtonBox::AcceptRole);
+    anyway->setObjectName(QStringLiteral("GenerateAnyway"));
+    QPushButton* back = buttons->addButton(QStringLiteral("返回修改"), QDialogButtonBox::RejectRole);
+    back->setObjectName(QStringLiteral("BackToEdit"));
+    // Enter goes back: writing a file with errors takes a deliberate click.
+    back->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(summary);
+    layout->addWidget(list, 1);
+    layout->addWidget(buttons);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void InstallGenerateCheck(MainWindow& window) {
+    window.setGenerateCheck([&window](const Settings& s) {
+        return AskBeforeGenerating(&window, CheckSettings(s, window.caseZones()));
+    });
+}
+
+}  // namespace hw
