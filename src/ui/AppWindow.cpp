@@ -25,6 +25,7 @@
 
 #include "settings/SettingsFile.h"
 #include "ui/MainWindow.h"
+#include "ui/WholeFile.h"
 #include "ui/ZonePanel.h"
 
 namespace hw {
@@ -49,25 +50,6 @@ QString JsonFileOf(const QMimeData* mime) {
     if (!url.isLocalFile()) return {};
     const QString path = url.toLocalFile();
     return path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? path : QString();
-}
-
-// Writes text to path through a QSaveFile: the old file stays whole unless the
-// new one is complete. Unbuffered, each write's own count: Qt's buffered flush
-// takes a short write (a full disk, the file size limit) for success and would
-// commit a cut file. Returns the reason of a failure, empty on success.
-QString WriteWhole(const QString& path, const std::string& text) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return out.errorString();
-    const char* data = text.data();
-    auto left = static_cast<qint64>(text.size());
-    while (left > 0) {
-        const qint64 n = out.write(data, left);
-        if (n <= 0) return out.errorString();
-        data += n;
-        left -= n;
-    }
-    if (!out.commit()) return out.errorString();
-    return {};
 }
 
 }  // namespace
@@ -239,7 +221,7 @@ bool AppWindow::SaveAs() {
 bool AppWindow::SaveTo(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const Settings current = form_->model().settings();
-    if (const QString why = WriteWhole(absolute, SettingsToJson(current)); !why.isEmpty()) {
+    if (const QString why = WriteWholeFile(absolute, SettingsToJson(current)); !why.isEmpty()) {
         Warn(T("保存设置"), T("无法保存 %1：\n%2").arg(QDir::toNativeSeparators(absolute), why));
         return false;
     }
@@ -257,7 +239,7 @@ bool AppWindow::WriteLastExit() {
         std::fprintf(stderr, "hookwright: cannot create %s\n", Native(ConfigFolder()).c_str());
         return false;
     }
-    if (const QString why = WriteWhole(LastExitPath(), SettingsToJson(form_->model().settings())); !why.isEmpty()) {
+    if (const QString why = WriteWholeFile(LastExitPath(), SettingsToJson(form_->model().settings())); !why.isEmpty()) {
         std::fprintf(stderr, "hookwright: cannot keep the settings in %s: %s\n", Native(LastExitPath()).c_str(),
                      Native(why).c_str());
         return false;

@@ -1,5 +1,6 @@
 #include "ui/LogViewer.h"
 
+
 #include <QAbstractTableModel>
 #include <QChart>
 #include <QChartView>
@@ -32,6 +33,7 @@
 #include <filesystem>
 
 #include "logs/CsvWriter.h"
+#include "ui/WholeFile.h"
 
 namespace hw {
 
@@ -600,10 +602,8 @@ bool LogViewer::exportCsv(const QString& path, bool byteOrderMark) {
     const int f = currentFile();
     if (f < 0) return false;
     const std::string bytes = logs::ToCsv(view_.log(static_cast<size_t>(f)), {.byteOrderMark = byteOrderMark});
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
-        !out.commit()) {
-        setStatus(QStringLiteral("无法写入 %1：%2").arg(path, out.errorString()));
+    if (const QString error = WriteWholeFile(path, bytes); !error.isEmpty()) {
+        setStatus(QStringLiteral("无法写入 %1：%2").arg(path, error));
         return false;
     }
     setStatus(QStringLiteral("已导出 %1").arg(path));
