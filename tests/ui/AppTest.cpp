@@ -27,28 +27,21 @@
 #include <random>
 #include <sys/resource.h>
 
+#include "QtFiles.h"
 #include "RecordingNotifier.h"
 #include "settings/SettingsFile.h"
 #include "ui/AppWindow.h"
 #include "ui/MainWindow.h"
 
-namespace {
+using hwqt::CurrentDir;
+using hwqt::ReadAll;
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
+namespace {
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
-
-struct CurrentDir {
-    QString saved = QDir::currentPath();
-    ~CurrentDir() { QDir::setCurrent(saved); }
-};
 
 // What a message box showed and which button answered it.
 struct Box {

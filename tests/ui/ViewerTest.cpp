@@ -17,10 +17,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "QtFiles.h"
 #include "../logs/LogText.h"
 #include "logs/CsvWriter.h"
 #include "logs/LogParser.h"
 #include "ui/LogViewer.h"
+
+using hwqt::ReadAll;
 
 namespace {
 
@@ -37,11 +40,6 @@ std::string Rows(int from, int to) {
     std::string out;
     for (int i = from; i < to; ++i) out += Row(i);
     return out;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void Write(const QString& path, const std::string& bytes, bool append) {

@@ -1,6 +1,5 @@
 // The window driven through its widgets, found by objectName, without a display.
 #include <QApplication>
-#include "RecordingNotifier.h"
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,25 +20,14 @@
 #include <memory>
 #include <string>
 
+#include "QtFiles.h"
+#include "RecordingNotifier.h"
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
 #include "ui/MainWindow.h"
 
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-// Restores the working directory a test changed.
-struct CurrentDir {
-    QString saved = QDir::currentPath();
-    ~CurrentDir() { QDir::setCurrent(saved); }
-};
-
-}  // namespace
+using hwqt::CurrentDir;
+using hwqt::ReadAll;
 
 class WindowTest : public QObject {
     Q_OBJECT

@@ -20,24 +20,17 @@
 #include <QtTest>
 #include <memory>
 
+#include "QtFiles.h"
 #include "RecordingNotifier.h"
 #include "ui/MainWindow.h"
 #include "ui/ZonePanel.h"
 
+using hwqt::CurrentDir;
+using hwqt::ReadAll;
+
 namespace {
 
 const QString kOffice = QStringLiteral(HW_ZONE_FIXTURES "/office-text.cas");
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-struct CurrentDir {
-    QString saved = QDir::currentPath();
-    ~CurrentDir() { QDir::setCurrent(saved); }
-};
 
 }  // namespace
 
