@@ -142,25 +142,20 @@ bool Fits(const Zone& z, Want want) {
     return z.cell;
 }
 
-const char* WantZh(Want want) {
-    switch (want) {
-        case Want::BoundaryFace: return "边界面";
-        case Want::InteriorFace: return "内部面(interior)";
-        case Want::AnyFace: return "面";
-        case Want::Cell: break;
-    }
-    return "体(cell zone)";
-}
+// What a field needs, in Chinese and English, in Want order.
+struct WantText {
+    const char* zh;
+    const char* en;
+};
+constexpr WantText kWantTexts[] = {
+    {"边界面", "a boundary face zone"},
+    {"内部面(interior)", "an interior face zone"},
+    {"面", "a face zone"},
+    {"体(cell zone)", "a cell zone"},
+};
 
-const char* WantEn(Want want) {
-    switch (want) {
-        case Want::BoundaryFace: return "a boundary face zone";
-        case Want::InteriorFace: return "an interior face zone";
-        case Want::AnyFace: return "a face zone";
-        case Want::Cell: break;
-    }
-    return "a cell zone";
-}
+const char* WantZh(Want want) { return kWantTexts[static_cast<int>(want)].zh; }
+const char* WantEn(Want want) { return kWantTexts[static_cast<int>(want)].en; }
 
 std::string Describe(const Zone& z) {
     std::string out = std::to_string(z.id);

@@ -26,32 +26,21 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kZoneRole = Qt::UserRole + 1;  // index into the panel's zones
 
-const char* KindText(ListKind g) {
-    switch (g) {
-        case ListKind::Boundary: return "边界面";
-        case ListKind::Interior: return "内部面";
-        case ListKind::Zone: break;
-    }
-    return "体区域";
-}
+// Each list's zone kind, add button caption and button name, in ListKind order.
+struct ListTexts {
+    const char* kind;
+    const char* addCaption;
+    const char* addName;
+};
+constexpr ListTexts kListTexts[] = {
+    {"边界面", "加入边界列表", "AddToBoundary"},
+    {"内部面", "加入内部面列表", "AddToInterior"},
+    {"体区域", "加入区域列表", "AddToZone"},
+};
 
-const char* AddCaption(ListKind g) {
-    switch (g) {
-        case ListKind::Boundary: return "加入边界列表";
-        case ListKind::Interior: return "加入内部面列表";
-        case ListKind::Zone: break;
-    }
-    return "加入区域列表";
-}
-
-const char* AddName(ListKind g) {
-    switch (g) {
-        case ListKind::Boundary: return "AddToBoundary";
-        case ListKind::Interior: return "AddToInterior";
-        case ListKind::Zone: break;
-    }
-    return "AddToZone";
-}
+const char* KindText(ListKind g) { return kListTexts[static_cast<int>(g)].kind; }
+const char* AddCaption(ListKind g) { return kListTexts[static_cast<int>(g)].addCaption; }
+const char* AddName(ListKind g) { return kListTexts[static_cast<int>(g)].addName; }
 
 // Where a finding is, as the window shows it: the group's title and the row.
 QString Location(const Diagnostic& d) {
