@@ -50,15 +50,15 @@ const Step kSteps[] = {
 
 constexpr size_t kKeptBufferBytes = size_t{32} << 20;
 
+std::filesystem::path NativePath(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(std::u8string(path.begin(), path.end()), ec);
+    const std::filesystem::path full = std::filesystem::absolute(NativePath(path), ec);
     if (ec) return path;
     const std::u8string text = full.u8string();
     return std::string(text.begin(), text.end());
 }
-
-std::filesystem::path NativePath(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
 
 // The bytes of an existing regular file, or nothing.
 std::optional<std::string> ReadExisting(const std::string& path) {
