@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "BenchSettings.h"
-#include "ui/FormModel.h"
+#include "form/FormModel.h"
 
 namespace {
 

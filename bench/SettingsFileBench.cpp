@@ -13,8 +13,8 @@
 
 #include "BenchSettings.h"
 #include "settings/SettingsFile.h"
-#include "ui/AppWindow.h"
-#include "ui/MainWindow.h"
+#include "window/AppWindow.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "logs/LogView.h"
-#include "ui/LogViewer.h"
+#include "viewer/LogViewer.h"
 
 namespace {
 

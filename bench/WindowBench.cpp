@@ -10,7 +10,7 @@
 #include <chrono>
 #include <memory>
 
-#include "ui/MainWindow.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
-#include "ui/AppWindow.h"
-#include "ui/MainWindow.h"
+#include "window/AppWindow.h"
+#include "window/MainWindow.h"
 #ifdef HW_HAVE_VIEWER
-#include "ui/LogViewer.h"
+#include "viewer/LogViewer.h"
 #endif
 
 int main(int argc, char** argv) {

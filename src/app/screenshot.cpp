@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/AppWindow.h"
-#include "ui/MainWindow.h"
+#include "window/AppWindow.h"
+#include "window/MainWindow.h"
 #ifdef HW_HAVE_VIEWER
-#include "ui/LogViewer.h"
+#include "viewer/LogViewer.h"
 #endif
 
 namespace {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ui/MainWindow.h"
-#include "ui/ZonePanel.h"
+#include "window/MainWindow.h"
+#include "window/ZonePanel.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -9,8 +9,8 @@
 #include "checks/Checks.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
-#include "ui/FormModel.h"
-#include "ui/WindowLayout.h"
+#include "form/FormModel.h"
+#include "form/WindowLayout.h"
 #include "vocabulary/Catalogue.h"
 #include "zones/ZoneReader.h"
 

@@ -26,7 +26,7 @@
 #include "vocabulary/Catalogue.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
-#include "ui/FormModel.h"
+#include "form/FormModel.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "QtFiles.h"
 #include "RecordingNotifier.h"
 #include "settings/SettingsFile.h"
-#include "ui/AppWindow.h"
-#include "ui/MainWindow.h"
+#include "window/AppWindow.h"
+#include "window/MainWindow.h"
 
 using hwqt::CurrentDir;
 using hwqt::ReadAll;

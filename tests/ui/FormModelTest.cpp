@@ -16,8 +16,8 @@
 
 #include "settings/Settings.h"
 #include "settings/SettingsFields.h"
-#include "ui/FormModel.h"
-#include "ui/WindowLayout.h"
+#include "form/FormModel.h"
+#include "form/WindowLayout.h"
 
 namespace {
 

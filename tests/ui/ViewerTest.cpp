@@ -21,7 +21,7 @@
 #include "../logs/LogText.h"
 #include "logs/CsvWriter.h"
 #include "logs/LogParser.h"
-#include "ui/LogViewer.h"
+#include "viewer/LogViewer.h"
 
 using hwqt::ReadAll;
 

@@ -24,7 +24,7 @@
 #include "RecordingNotifier.h"
 #include "generator/Driver.h"
 #include "settings/SettingsFile.h"
-#include "ui/MainWindow.h"
+#include "window/MainWindow.h"
 
 using hwqt::CurrentDir;
 using hwqt::ReadAll;

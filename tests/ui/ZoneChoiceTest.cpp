@@ -13,8 +13,8 @@
 #include "generator/Driver.h"
 #include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
-#include "ui/FormModel.h"
-#include "ui/ZoneChoice.h"
+#include "form/FormModel.h"
+#include "form/ZoneChoice.h"
 
 namespace {
 

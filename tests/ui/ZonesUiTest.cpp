@@ -22,8 +22,8 @@
 
 #include "QtFiles.h"
 #include "RecordingNotifier.h"
-#include "ui/MainWindow.h"
-#include "ui/ZonePanel.h"
+#include "window/MainWindow.h"
+#include "window/ZonePanel.h"
 
 using hwqt::CurrentDir;
 using hwqt::ReadAll;

@@ -1,4 +1,4 @@
-#include "ui/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,8 +28,8 @@
 #include <QToolTip>
 
 #include "generator/Driver.h"
-#include "ui/WindowLayout.h"
-#include "ui/ZoneChoice.h"
+#include "form/WindowLayout.h"
+#include "form/ZoneChoice.h"
 
 namespace hw {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "settings/Settings.h"
-#include "ui/Control.h"
+#include "form/Control.h"
 
 namespace hw {
 

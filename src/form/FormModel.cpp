@@ -1,4 +1,4 @@
-#include "ui/FormModel.h"
+#include "form/FormModel.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,7 +7,7 @@
 
 #include "vocabulary/Catalogue.h"
 #include "settings/SettingsFields.h"
-#include "ui/WindowLayout.h"
+#include "form/WindowLayout.h"
 
 namespace hw {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ZonePanel.h"
+#include "window/ZonePanel.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -15,9 +15,9 @@
 #include <exception>
 #include <optional>
 
-#include "ui/MainWindow.h"
-#include "ui/WindowLayout.h"
-#include "ui/ZoneChoice.h"
+#include "window/MainWindow.h"
+#include "form/WindowLayout.h"
+#include "form/ZoneChoice.h"
 
 namespace hw {
 namespace {

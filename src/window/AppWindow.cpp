@@ -1,4 +1,4 @@
-#include "ui/AppWindow.h"
+#include "window/AppWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,9 +24,9 @@
 #include <exception>
 
 #include "settings/SettingsFile.h"
-#include "ui/MainWindow.h"
-#include "ui/WholeFile.h"
-#include "ui/ZonePanel.h"
+#include "window/MainWindow.h"
+#include "qtfiles/WholeFile.h"
+#include "window/ZonePanel.h"
 
 namespace hw {
 namespace {

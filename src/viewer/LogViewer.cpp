@@ -1,4 +1,4 @@
-#include "ui/LogViewer.h"
+#include "viewer/LogViewer.h"
 
 
 #include <QAbstractTableModel>
@@ -33,7 +33,7 @@
 #include <filesystem>
 
 #include "logs/CsvWriter.h"
-#include "ui/WholeFile.h"
+#include "qtfiles/WholeFile.h"
 
 namespace hw {
 

@@ -1,4 +1,4 @@
-#include "ui/ZoneChoice.h"
+#include "form/ZoneChoice.h"
 
 #include <algorithm>
 #include <charconv>

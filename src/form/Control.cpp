@@ -1,4 +1,4 @@
-#include "ui/Control.h"
+#include "form/Control.h"
 
 #include <algorithm>
 #include <utility>

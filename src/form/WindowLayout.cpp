@@ -1,4 +1,4 @@
-#include "ui/WindowLayout.h"
+#include "form/WindowLayout.h"
 
 #include <iterator>
 

@@ -13,7 +13,7 @@
 
 #include "generator/Driver.h"
 #include "generator/Notifier.h"
-#include "ui/FormModel.h"
+#include "form/FormModel.h"
 #include "zones/ZoneReader.h"
 
 class QTableWidget;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/Control.h"
+#include "form/Control.h"
 
 namespace hw {
 
