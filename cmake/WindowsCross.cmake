@@ -16,6 +16,13 @@ if(HW_WIN_ZLIB_ROOT)
   list(PREPEND CMAKE_FIND_ROOT_PATH ${HW_WIN_ZLIB_ROOT})
 endif()
 
+# Qt for Windows (scripts/build-qt-mingw.sh) for the window; its tools (moc)
+# are the host's, given as QT_HOST_PATH.
+set(HW_WIN_QT_ROOT "" CACHE PATH "Qt 6 built for x86_64-w64-mingw32 (its install prefix)")
+if(HW_WIN_QT_ROOT)
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${HW_WIN_QT_ROOT})
+endif()
+
 # A path as a Windows program under Wine sees it: Wine maps / to drive Z:.
 function(hw_wine_path out path)
   string(REPLACE "/" "\\" p "${path}")

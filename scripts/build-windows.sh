@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds the Qt-free part for 64-bit Windows with mingw-w64 into
-# build-windows/ (hookwright-gen.exe, the core's tests as .exe files) and packs
-# build-windows/hookwright-gen-windows-x64.zip: the program, README, the example settings.
+# Cross-builds for 64-bit Windows with mingw-w64:
+# - build-windows/: the Qt-free part (hookwright-gen.exe, static, needing only
+#   KERNEL32 and msvcrt; the core's tests as .exe files) and
+#   build-windows/hookwright-gen-windows-x64.zip: the program, README, examples;
+# - build-windows/gui/: the window (hookwright.exe) against Qt built for
+#   mingw-w64 from Debian's source (scripts/build-qt-mingw.sh, cached), its Qt
+#   tests, and build-windows/hookwright-windows-x64.zip: the window with the Qt
+#   and C++ runtime DLLs, the platform and style plugins, Qt's Chinese
+#   translation and hookwright-gen.exe beside it.
+# HW_WINDOWS_GUI=0 builds the Qt-free part only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${WINDOWS_BUILD_DIR:-build-windows}
@@ -9,13 +16,51 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMA
   -DHW_GUI=OFF -DHW_BENCH=OFF -DHW_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target hookwright-gen hw_unit_tests hw_zones_tests hookwright-gen-wrong-cp
 
-stage="$build/zip/hookwright-gen-windows-x64"
+pack() {  # pack FOLDER_NAME ZIP: zips $build/zip/FOLDER_NAME
+  local zip="$PWD/$build/$2"
+  rm -f "$zip"
+  (cd "$build/zip" && cmake -E tar cf "$zip" --format=zip "$1")
+  echo "build-windows: $zip"
+}
 rm -rf "$build/zip"
+stage="$build/zip/hookwright-gen-windows-x64"
 mkdir -p "$stage/examples"
 cp "$build/bin/hookwright-gen.exe" "$stage/"
 cp README.md "$stage/README.md"
 cp examples/*.json "$stage/examples/"
-zip="$PWD/$build/hookwright-gen-windows-x64.zip"
-rm -f "$zip"
-(cd "$build/zip" && cmake -E tar cf "$zip" --format=zip hookwright-gen-windows-x64)
-echo "build-windows: $zip"
+pack hookwright-gen-windows-x64 hookwright-gen-windows-x64.zip
+
+[ "${HW_WINDOWS_GUI:-1}" = 1 ] || exit 0
+qt=$(scripts/build-qt-mingw.sh)
+gui="$build/gui"
+cmake -S . -B "$gui" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-shared.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DHW_WIN_QT_ROOT="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DHW_GUI=ON -DHW_BENCH=OFF -DHW_WERROR=ON >/dev/null
+gui_tests=$(cmake --build "$gui" --target help | sed -n 's/^\.\.\. \(hw_[a-z]*_tests\)$/\1/p' |
+            grep -E '^hw_(form|window|app|zonesui|viewer|viewmodel)_tests$' || true)
+cmake --build "$gui" -j"$(nproc)" --target hookwright hookwright-gen $gui_tests
+
+# Everything a Qt program needs beside it; qt.conf keeps Qt from looking
+# in the build machine's install prefix.
+bin="$gui/bin"
+mkdir -p "$bin/platforms" "$bin/styles" "$bin/translations"
+for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Test; do cp "$qt/bin/$dll.dll" "$bin/"; done
+for p in qwindows qoffscreen qminimal; do cp "$qt/plugins/platforms/$p.dll" "$bin/platforms/"; done
+cp "$qt"/plugins/styles/*.dll "$bin/styles/"
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$bin/"
+done
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$bin/translations/"
+printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' > "$bin/qt.conf"
+
+stage="$build/zip/hookwright-windows-x64"
+mkdir -p "$stage/examples"
+cp "$bin/hookwright.exe" "$build/bin/hookwright-gen.exe" "$bin/qt.conf" "$stage/"
+for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$bin/$dll.dll" "$stage/"; done
+cp "$bin"/lib*.dll "$stage/"
+cp -r "$bin/styles" "$bin/translations" "$stage/"
+mkdir -p "$stage/platforms" && cp "$bin/platforms/qwindows.dll" "$stage/platforms/"
+x86_64-w64-mingw32-strip --strip-unneeded "$stage/hookwright.exe"
+cp README.md "$stage/README.md"
+cp examples/*.json "$stage/examples/"
+pack hookwright-windows-x64 hookwright-windows-x64.zip

@@ -6,7 +6,10 @@ packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbe
           qt6-charts-dev clang libfuzzer-14-dev libclang-rt-14-dev python3 locales dpkg-dev file)
 # The generated code on the target's C runtime (mingw-w64 with UCRT, run under
 # Wine): without recommends, which would add desktop, sound and font packages.
-lean_packages=(gcc-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 libz-mingw-w64-dev)
+# The window for Windows: Qt built from Debian's source (dpkg-dev, ninja), its
+# Chinese translation, and the real window driven under Xvfb (xdotool, import).
+lean_packages=(gcc-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 libz-mingw-w64-dev
+               ninja-build qt6-translations-l10n xdotool imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

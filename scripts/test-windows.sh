@@ -2,7 +2,8 @@
 # The generator built for Windows and run under Wine with the ANSI code page of
 # a Chinese Windows (936): the core's unit and golden tests, the share-mode lock,
 # and byte-identical files to the Linux build (LINUX_GEN, or argument 1) for every
-# golden case and a random sweep; the zone reader's tests. Skipped, with a line saying so, without mingw-w64 or Wine.
+# golden case and a random sweep; the zone reader's tests; the window's Qt
+# tests and the real window under Wine. Skipped, with a line saying so, without mingw-w64 or Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_gen=${1:-${LINUX_GEN:-build-test/bin/hookwright-gen}}
@@ -35,4 +36,21 @@ timeout 600 "$run" "$build/bin/hw_zones_tests.exe" --gtest_brief=1
 timeout 1200 python3 tests/windows/compare.py --linux "$linux_gen" --wine-run "$run" \
   --windows "$build/bin/hookwright-gen.exe" --wrong "$build/bin/hookwright-gen-wrong-cp.exe" \
   --golden tests/golden/cases --work "$build/compare" --sweep "${WINDOWS_SWEEP:-40}"
+
+# The window built with Qt for mingw-w64: its Qt tests offscreen (Wine passes
+# QT_* variables only under a WINE prefix; the offscreen platform's FreeType
+# reads the host's Chinese font), then the real window on an X server.
+gui_bin="$build/gui/bin"
+export WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\opentype\noto'
+for test in "$gui_bin"/hw_*_tests.exe; do
+  name=$(basename "$test" .exe)
+  case "$name" in
+  hw_form_tests) timeout 600 "$run" "$test" --gtest_brief=1 ;;
+  *) timeout 600 "$run" "$test" -platform offscreen >"$build/$name.log" 2>&1 ||
+       { grep -vE '^(PASS|QDEBUG|QWARN)' "$build/$name.log"; echo "test-windows: $name failed" >&2; exit 1; }
+     grep '^Totals' "$build/$name.log" | sed "s/^/$name: /" ;;
+  esac
+done
+timeout 600 tests/windows/window_under_wine.sh "$gui_bin" "$linux_gen" "$build/window-under-wine" \
+  "$build/window-windows.png"
 echo "test-windows: done in $((SECONDS - start)) s"

@@ -3,6 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# Qt for mingw-w64, which the Windows window needs, is built once per machine
+# (about 35 min on 2 cores, then cached); it builds beside the Linux build and
+# tests, and the Windows part waits for it.
+qt_log=$(mktemp)
+scripts/build-qt-mingw.sh >"$qt_log" 2>&1 &
+qt_build=$!
 build=${BUILD_DIR:-build-test}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_WERROR=ON -DHW_BENCH=OFF
 cmake --build "$build" -j"$(nproc)"
@@ -10,6 +16,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+if ! wait "$qt_build"; then
+  cat "$qt_log" >&2
+  echo "test: Qt for mingw-w64 could not be built" >&2
+  exit 1
+fi
 # The Windows build under Wine, byte-compared with this build's generator; the .deb.
 scripts/test-windows.sh "$build/bin/hookwright-gen"
 DEB_BUILD_TYPE=Debug scripts/test-deb.sh

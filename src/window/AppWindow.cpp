@@ -41,7 +41,9 @@ QSettings Store() {
     return QSettings(QDir(AppWindow::ConfigFolder()).filePath(QStringLiteral("hookwright.ini")), QSettings::IniFormat);
 }
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// The libraries take paths as UTF-8 on every platform (on Windows the local
+// 8-bit form is the ANSI code page, which their path conversion rejects).
+std::string Native(const QString& path) { return path.toStdString(); }
 
 // The one local .json file a drag carries, or empty.
 QString JsonFileOf(const QMimeData* mime) {

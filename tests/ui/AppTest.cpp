@@ -25,7 +25,9 @@
 #include <csignal>
 #include <memory>
 #include <random>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "QtFiles.h"
 #include "RecordingNotifier.h"
@@ -278,6 +280,9 @@ private slots:
     // A save that fails part-way (here: the file size limit, as a full disk
     // would) keeps the old file whole, leaves no temporary file and says why.
     void failedSaveKeepsTheOldFile() {
+#ifdef _WIN32
+        QSKIP("a file size limit to make a save fail part-way exists on POSIX systems only");
+#else
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("case.json"));
         QVERIFY(app->SaveTo(path));
@@ -307,6 +312,7 @@ private slots:
         // With room again the same save goes through.
         QVERIFY(app->SaveTo(path));
         QCOMPARE(ReadAll(path), QByteArray::fromStdString(hw::SettingsToJson(SettingsOf(*app))));
+#endif
     }
 
     // Newest first, each once, at most eight; a vanished file leaves the list when opened.
