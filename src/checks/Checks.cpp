@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "generator/Hooks.h"
 #include "settings/SettingsFields.h"
 #include "vocabulary/Catalogue.h"
 #include "vocabulary/Lists.h"
@@ -316,37 +317,10 @@ bool IsFileName(std::string_view name) {
     return false;
 }
 
-struct Hook {
-    std::string key;
-    std::string name;
-    bool derived;  // made from another edit's text: its form is checked there
-};
-
-// The hooks the driver writes, under the same conditions, with the names the writers use.
-std::vector<Hook> WrittenHooks(const Settings& s) {
-    std::vector<Hook> hooks;
-    auto add = [&](bool on, std::string Settings::*edit) {
-        if (on) hooks.push_back({KeyOf(edit), std::string(TextOrFallback(s, edit)), false});
-    };
-    add(s.CB_Init, &Settings::Edit_Init);
-    add(s.CB_Demand, &Settings::Edit_Demand);
-    // The PMV-PPD hook's name: the plain edit's text (not its fallback) with a suffix.
-    if (s.CB_Demand && s.CB_Coordinate)
-        hooks.push_back({KeyOf(&Settings::Edit_Demand),
-                         s.Edit_Demand.empty() ? std::string("PMV_PPD") : s.Edit_Demand + "_PMV_PPD", true});
-    add(s.CB_Execute_at_End, &Settings::Edit_Execute_at_End);
-    add(s.CB_Deltat, &Settings::Edit_Deltat);
-    add(s.CB_Boundary_Profile, &Settings::Edit_Boundary_Profile);
-    add(s.CB_Adjust, &Settings::Edit_Adjust);
-    add(s.CB_MAA, &Settings::Edit_MAA_Diffusivity);
-    add(s.CB_MAA, &Settings::Edit_MAA_Source);
-    return hooks;
-}
-
 void CheckHookNames(Sink& out, const Settings& s) {
-    const std::vector<Hook> hooks = WrittenHooks(s);
+    const std::vector<WrittenHook> hooks = WrittenHooks(s);
     for (size_t k = 0; k < hooks.size(); ++k) {
-        const Hook& h = hooks[k];
+        const WrittenHook& h = hooks[k];
         if (!h.derived && !IsCIdentifier(h.name)) {
             out.Add(Level::Error, h.key, 0, "name-not-identifier",
                     "函数名 “" + h.name + "” 不是合法的 C 标识符 (字母、数字、下划线, 不以数字开头, 不是关键字)",

@@ -1,5 +1,5 @@
 #include "vocabulary/Catalogue.h"
-#include "generator/HookFrame.h"
+#include "generator/Hooks.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"
 
@@ -9,7 +9,6 @@ namespace {
 using namespace rows;
 
 constexpr Row kHead[] = {
-    {0, "DEFINE_ADJUST(", Always, Slot::Name, ", d)"},
     {0, "{"},
     {1, "//"},
 };
@@ -81,7 +80,8 @@ void EmitAdjust(const Settings& s, CodeWriter& w) {
     unsigned held = CpuFlags(s) | SourceFlags(source) | TargetFlags(target);
     if ((held & FluxTarget) && !(held & FaceSource)) held |= TargetAreaVector;
 
-    Emit(w, kHead, held, {{Slot::Name, NameOf(s, &Settings::Edit_Adjust)}});
+    w.line(0, HookHead(s, kAdjustHook));
+    Emit(w, kHead, held);
     if (AdjustIdsGiven(s)) {
         const std::string es = RoleExpression(source, "source");
         const std::string et = RoleExpression(target, "target");

@@ -1,5 +1,5 @@
 #include "vocabulary/Catalogue.h"
-#include "generator/HookFrame.h"
+#include "generator/Hooks.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"
 
@@ -9,7 +9,6 @@ namespace {
 using namespace rows;
 
 constexpr Row kHead[] = {
-    {0, "DEFINE_PROFILE(", Always, Slot::Name, ", t, i)"},
     {0, "{"},
 };
 
@@ -120,7 +119,8 @@ void EmitBoundaryProfile(const Settings& s, CodeWriter& w) {
     const std::string& source = s.CB_BP_Type_Source.text;
     const unsigned held = CpuFlags(s) | FrameFlags(s) | SourceFlags(source);
 
-    Emit(w, kHead, held, {{Slot::Name, NameOf(s, &Settings::Edit_Boundary_Profile)}});
+    w.line(0, HookHead(s, kProfileHook));
+    Emit(w, kHead, held);
     if (!s.CB_BP_Define_ID) {
         Emit(w, kFrame, held);
     } else if (!s.Edit_BP_Source.empty()) {

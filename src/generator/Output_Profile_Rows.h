@@ -46,7 +46,7 @@ inline constexpr unsigned Algorithm1 = 1u << 19;
 inline constexpr unsigned Algorithm2 = 1u << 20;
 
 // A value a row takes from the settings, between its text and its tail.
-enum class Slot { None, Name, SourceId, TargetId, Es, Et, Diffusivity, Source };
+enum class Slot { None, SourceId, TargetId, Es, Et };
 
 struct Row {
     int tabs;
