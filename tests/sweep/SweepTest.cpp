@@ -118,7 +118,7 @@ void Sweep(const char* what, unsigned seed, int count, bool mayBeRefused,
 // Counts fit a few minutes on two cores in the sanitizer build, both sweeps in
 // parallel; each settings costs one generator run and up to six compiles.
 TEST(Sweep, ClickedStatesCompile) {
-    Sweep("clicks", 20261215u, 400, false, ClickedState);
+    Sweep("clicks", 20261215u, 400, false, [](std::mt19937& rng) { return ClickedState(rng); });
 }
 
 // A file may hold what the window never shows; the reader may refuse it, naming
