@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "generator/OutputFile.h"
 #include "generator/Hooks.h"
+#include "settings/Implications.h"
 
 namespace hw {
 namespace {
@@ -92,6 +94,9 @@ std::string WriteBackup(const std::string& backup, const std::string& bytes) {
 }  // namespace
 
 GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std::string& outputPath) {
+    // The PMV-PPD sections rely on what the option needs being ticked; the window
+    // and the settings reader never pass such settings.
+    if (const Implication* broken = BrokenImplication(s)) throw std::invalid_argument(ImplicationMessage(*broken));
     GenerationResult result;
     result.path = AbsolutePath(outputPath);
     // Users complete the skeletons inside the generated file: what it held is
