@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vocabulary/Catalogue.h"
+#include "generator/FaceLoop.h"
 #include "generator/Output_IO_Parts.h"
 
 namespace hw::varout {
@@ -122,11 +123,10 @@ public:
             w_.line(4, "}");
             w_.line(4, "end_c_loop_int(c, t_zone);");
         } else {
-            FaceLoopHead();
-            PassAccumulation(6);
-            w_.line(5, "}");
-            w_.line(4, "}");
-            w_.line(4, "end_f_loop(f, ", std::string(info_.thread), ");");
+            EmitPrincipalFaceLoop(w_, 4, "f", info_.thread, [&](int tabs) {
+                FaceLoopHead(tabs);
+                PassAccumulation(tabs);
+            });
         }
         if (s_.ParallelCode()) PassReduction();
         PassResults();
@@ -173,25 +173,19 @@ private:
         }
     }
 
-    void FaceLoopHead() {
+    void FaceLoopHead(int tabs) {
         const std::string t(info_.thread);
-        w_.line(4, "begin_f_loop(f, ", t, ")");
-        w_.line(4, "{");
-        w_.line(5, "if (PRINCIPAL_FACE_P(f, ", t, "))");
-        w_.line(5, "{");
-        w_.line(6, "F_AREA(farea, f, ", t, ");");
-        w_.line(6, "face_area = NV_MAG(farea);");
-        w_.line(6, Arr("_area"), " += face_area;");
+        EmitFaceArea(w_, tabs, "f", t, Arr("_area"));
         if (l_.fixedFlowLines) {
             if (s_.CB_Mass) {
-                w_.line(6, Arr("_massflowrate"), " += F_FLUX(f, ", t, ");");
-                w_.line(6, Arr("_flowrate"), " += F_FLUX(f, ", t, ") / F_R(f, ", t, ");");
+                w_.line(tabs, Arr("_massflowrate"), " += F_FLUX(f, ", t, ");");
+                w_.line(tabs, Arr("_flowrate"), " += F_FLUX(f, ", t, ") / F_R(f, ", t, ");");
             }
         } else {
-            w_.line(6, "c0 = F_C0(f, ", t, ");");
-            w_.line(6, "t0 = F_C0_THREAD(f, ", t, ");");
-            w_.line(6, "c1 = F_C1(f, ", t, ");");
-            w_.line(6, "t1 = F_C1_THREAD(f, ", t, ");");
+            w_.line(tabs, "c0 = F_C0(f, ", t, ");");
+            w_.line(tabs, "t0 = F_C0_THREAD(f, ", t, ");");
+            w_.line(tabs, "c1 = F_C1(f, ", t, ");");
+            w_.line(tabs, "t1 = F_C1_THREAD(f, ", t, ");");
         }
     }
 

@@ -71,6 +71,6 @@ unsigned TargetFlags(std::string_view label);
 // From `real source_var =0.;` through the synchronisation after the global sums:
 // the average of the source quantity, shared by the profile and the adjust function.
 // Slots: SourceId, Es.
-std::span<const Row> SourceAverageRows();
+void EmitSourceAverage(CodeWriter& w, unsigned held, Fields fields);
 
 }  // namespace hw::rows
