@@ -384,10 +384,6 @@ void CheckAdjust(Sink& out, const Settings& s, const CaseZones* zones) {
                 "CB_Adjust_Type_Target", zones);
 }
 
-constexpr std::string Settings::*kThermal[] = {&Settings::Edit_Thermal_CLO, &Settings::Edit_Thermal_MET,
-                                               &Settings::Edit_Thermal_WME, &Settings::Edit_Thermal_MRT,
-                                               &Settings::Edit_Thermal_RH,  &Settings::Edit_Thermal_WVP};
-
 void CheckPmv(Sink& out, const Settings& s, const CaseZones* zones) {
     if (!s.CB_Coordinate) return;
     const PmvQuantity* q = FindPmvQuantity(s.CB_Coordinate_Type_Source.text);
@@ -397,7 +393,8 @@ void CheckPmv(Sink& out, const Settings& s, const CaseZones* zones) {
                 "\"" + s.CB_Coordinate_Type_Source.text + "\" is not a PMV or PPD quantity: nothing is computed");
         return;
     }
-    for (std::string Settings::*edit : kThermal) {
+    for (const ThermalParameter& parameter : ThermalParameters()) {
+        std::string Settings::*edit = parameter.edit;
         const std::string& text = s.*edit;
         const std::string key = KeyOf(edit);
         if (text.empty()) continue;  // declared as zero, as the window means by an empty edit
