@@ -44,7 +44,9 @@ struct CNumber {
 
 int64_t Clamp(int64_t v) { return std::min<int64_t>(v, INT64_C(1) << 40); }
 
-// Decimal forms only: [+-] digits [. digits] [e [+-] digits], or [+-] . digits [...].
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// [+-] digits [. digits] [e [+-] digits], [+-] . digits [...], or [+-] 0x hex digits.
 CNumber ReadCNumber(std::string_view text) {
     CNumber n;
     std::string_view t = Trimmed(text);
@@ -52,6 +54,17 @@ CNumber ReadCNumber(std::string_view text) {
     if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
         negative = t[0] == '-';
         t.remove_prefix(1);
+    }
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        int64_t hex = 0;
+        for (char c : t.substr(2)) {
+            if (!IsHexDigit(c)) return n;
+            hex = Clamp(hex * 16 + (IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10));
+        }
+        n.kind = CNumber::Plain;
+        n.integer = true;
+        n.value = negative ? -hex : hex;
+        return n;
     }
     size_t i = 0;
     while (i < t.size() && IsDigit(t[i])) ++i;
@@ -310,11 +323,9 @@ bool IsCIdentifier(std::string_view name) {
 bool IsFileName(std::string_view name) {
     if (std::find(std::begin(kFileNames), std::end(kFileNames), name) != std::end(kFileNames)) return true;
     // DEFINE_THREAD_BOUNDARY_ID() and its kin are functions of the file, and
-    // the solver's header keeps the DEFINE_ names for its hook macros.
-    if (name.starts_with("DEFINE_")) return true;
-    for (const IdListInfo& list : IdLists())
-        if (name == list.table) return true;
-    return false;
+    // the solver's header keeps the DEFINE_ names for its hook macros. The ID
+    // tables themselves (thread_boundary_ID) are locals and parameters only.
+    return name.starts_with("DEFINE_");
 }
 
 void CheckHookNames(Sink& out, const Settings& s) {

@@ -24,6 +24,10 @@
 
 #include "MatrixCases.h"
 #include "RandomSettings.h"
+#include "RecordingNotifier.h"
+#include "checks/Checks.h"
+#include "generator/Driver.h"
+#include "generator/Hooks.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -125,6 +129,108 @@ TEST(Sweep, ClickedStatesCompile) {
 // the file, and otherwise it compiles.
 TEST(Sweep, RandomSettingsFilesCompileOrAreRefused) {
     Sweep("files", 4242u, 400, true, RandomFile);
+}
+
+// --- the hooks a file defines --------------------------------------------------------
+
+// Macro and name of each hook head line: a line that starts DEFINE_.
+std::vector<std::pair<std::string, std::string>> DefinedHooks(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + at, end - at);
+        at = end + 1;
+        if (!line.starts_with("DEFINE_")) continue;
+        const size_t open = line.find('(');
+        const size_t close = line.find_first_of(",)", open);
+        out.emplace_back(std::string(line.substr(0, open)), std::string(line.substr(open + 1, close - open - 1)));
+    }
+    return out;
+}
+
+// The checks read the hooks a file defines from WrittenHooks; the generated files
+// must define exactly those, in that order.
+TEST(Sweep, WrittenHooksAreTheDefineLinesOfTheFile) {
+    WorkDir dir("sweep-hooks");
+    std::mt19937 rng(static_cast<unsigned>(EnvInt("HW_SWEEP_SEED", 2020)));
+    const int count = EnvInt("HW_SWEEP_SETTINGS", 400);
+    int compared = 0, hooks = 0;
+    for (int k = 0; k < count; ++k) {
+        const Candidate c = k % 2 ? RandomFile(rng) : ClickedState(rng);
+        Settings s;
+        try {
+            s = hw::ParseSettings(c.settings.dump(), "random.json");
+        } catch (const hw::SettingsError&) {
+            continue;
+        }
+        hw::RecordingNotifier n;
+        const fs::path file = dir.path() / "hooks.c";
+        ASSERT_EQ(hw::GenerateTo(s, n, file.string()).failures, 0) << c.settings.dump();
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const hw::WrittenHook& h : hw::WrittenHooks(s)) expected.emplace_back(h.macro, h.name);
+        ASSERT_EQ(DefinedHooks(ReadFile(file)), expected) << c.settings.dump() << "\n" << c.how;
+        ++compared;
+        hooks += static_cast<int>(expected.size());
+    }
+    std::printf("%d settings, %d hooks compared\n", compared, hooks);
+    EXPECT_GT(compared, count / 2);
+}
+
+// --- the checks against the compiler ---------------------------------------------------
+
+// Typed names and IDs: an error of the checks means the file does not compile,
+// and a file the checks find no error in compiles.
+TEST(Sweep, CheckErrorsAreExactlyTheFilesThatDoNotCompile) {
+    struct Typed {
+        const char* key;
+        const char* text;
+    };
+    const Typed typed[] = {
+        {"Edit_Init", "INIT_ROOM"},      {"Edit_Init", "2fast"},          {"Edit_Init", "int"},
+        {"Edit_Init", "a b"},            {"Edit_Init", "Message"},        {"Edit_Init", "Var_Output_Data_Function"},
+        {"Edit_Init", "ADJUST"},         {"Edit_Init", "face_list_create"}, {"Edit_Init", "thread_zone_ID"},
+        {"Edit_Demand", "PMV_PPD"},      {"Edit_Demand", "x-y"},          {"Edit_Deltat", "_step"},
+        {"Edit_MAA_Source", "VAR_MEAN_AIR_DIFFUSIVITY"},
+        {"Edit_Adjust_Source", "12"},    {"Edit_Adjust_Source", "012"},   {"Edit_Adjust_Source", "08"},
+        {"Edit_Adjust_Source", "x"},     {"Edit_Adjust_Source", "-3"},
+        {"Edit_BP_Source", "7"},         {"Edit_BP_Source", "09"},        {"Edit_BP_Source", "abc"},
+        {"Edit_Coordinate_Source", "2"}, {"Edit_Coordinate_Source", "08"}, {"Edit_Coordinate_Source", "two"},
+        {"Edit_Thermal_CLO", "0.5"},     {"Edit_Thermal_CLO", "1e"},      {"Edit_Thermal_MET", "09"},
+        {"Edit_Thermal_RH", "sixty"},    {"VL_Zone", "3"},                {"VL_Zone", "09"},
+        {"VL_Zone", "3a"},               {"VL_BC", "0x1F"},               {"VL_BC", "12"},
+    };
+    const Json base = {{"Dimension", "RB_3D"}, {"CpuMode", "RB_CPU_Single"}, {"CB_Basic", true},
+                       {"CB_Init", true}, {"CB_Demand", true}, {"CB_Deltat", true},
+                       {"CB_Adjust", true}, {"Edit_Adjust_Source", "4"}, {"Edit_Adjust_Target", "5"},
+                       {"CB_Boundary_Profile", true}, {"CB_BP_Define_ID", true}, {"Edit_BP_Source", "6"},
+                       {"CB_MAA", true}, {"CB_Coordinate", true}, {"PmvScope", "RB_Coordinate_Select"},
+                       {"Edit_Coordinate_Source", "2"},
+                       {"CB_VL_Zone", true}, {"VL_Zone", {Row("2", "体平均温度(K)")}},
+                       {"CB_VL_BC", true}, {"VL_BC", {Row("3", "面平均温度(K)")}}};
+    WorkDir dir("sweep-checks");
+    std::string disagreements;
+    for (const Typed& t : typed) {
+        Json j = base;
+        if (std::string_view(t.key).starts_with("VL_"))
+            j[t.key] = Json::array({Row(t.text, std::string(t.key) == "VL_Zone" ? "体平均温度(K)" : "面平均温度(K)")});
+        else
+            j[t.key] = t.text;
+        const Settings s = hw::ParseSettings(j.dump(), "typed.json");
+        std::string errors;
+        for (const hw::Diagnostic& d : hw::CheckSettings(s, nullptr))
+            if (d.level == hw::DiagnosticLevel::Error) errors += " " + d.code;
+        hw::RecordingNotifier n;
+        const fs::path file = dir.path() / "typed.c";
+        ASSERT_EQ(hw::GenerateTo(s, n, file.string()).failures, 0) << t.key << "=" << t.text;
+        WriteFile(file, CompleteForUser(ReadFile(file)));
+        const CommandResult r = CompileOnly(file, Flavour{3, Process::Serial});
+        if ((r.status == 0) == errors.empty()) continue;
+        disagreements += std::string(t.key) + " = \"" + t.text + "\": checks" +
+                         (errors.empty() ? std::string(" pass") : ":" + errors) + ", compiler " +
+                         (r.status == 0 ? "accepts" : "refuses:\n" + Head(r.output, 4)) + "\n";
+    }
+    EXPECT_TRUE(disagreements.empty()) << disagreements;
 }
 
 }  // namespace
