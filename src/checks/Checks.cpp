@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "generator/Hooks.h"
 #include "settings/SettingsFields.h"
 #include "vocabulary/Catalogue.h"
 #include "vocabulary/Lists.h"
@@ -43,7 +44,9 @@ struct CNumber {
 
 int64_t Clamp(int64_t v) { return std::min<int64_t>(v, INT64_C(1) << 40); }
 
-// Decimal forms only: [+-] digits [. digits] [e [+-] digits], or [+-] . digits [...].
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// [+-] digits [. digits] [e [+-] digits], [+-] . digits [...], or [+-] 0x hex digits.
 CNumber ReadCNumber(std::string_view text) {
     CNumber n;
     std::string_view t = Trimmed(text);
@@ -51,6 +54,17 @@ CNumber ReadCNumber(std::string_view text) {
     if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
         negative = t[0] == '-';
         t.remove_prefix(1);
+    }
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        int64_t hex = 0;
+        for (char c : t.substr(2)) {
+            if (!IsHexDigit(c)) return n;
+            hex = Clamp(hex * 16 + (IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10));
+        }
+        n.kind = CNumber::Plain;
+        n.integer = true;
+        n.value = negative ? -hex : hex;
+        return n;
     }
     size_t i = 0;
     while (i < t.size() && IsDigit(t[i])) ++i;
@@ -309,44 +323,15 @@ bool IsCIdentifier(std::string_view name) {
 bool IsFileName(std::string_view name) {
     if (std::find(std::begin(kFileNames), std::end(kFileNames), name) != std::end(kFileNames)) return true;
     // DEFINE_THREAD_BOUNDARY_ID() and its kin are functions of the file, and
-    // the solver's header keeps the DEFINE_ names for its hook macros.
-    if (name.starts_with("DEFINE_")) return true;
-    for (const IdListInfo& list : IdLists())
-        if (name == list.table) return true;
-    return false;
-}
-
-struct Hook {
-    std::string key;
-    std::string name;
-    bool derived;  // made from another edit's text: its form is checked there
-};
-
-// The hooks the driver writes, under the same conditions, with the names the writers use.
-std::vector<Hook> WrittenHooks(const Settings& s) {
-    std::vector<Hook> hooks;
-    auto add = [&](bool on, std::string Settings::*edit) {
-        if (on) hooks.push_back({KeyOf(edit), std::string(TextOrFallback(s, edit)), false});
-    };
-    add(s.CB_Init, &Settings::Edit_Init);
-    add(s.CB_Demand, &Settings::Edit_Demand);
-    // The PMV-PPD hook's name: the plain edit's text (not its fallback) with a suffix.
-    if (s.CB_Demand && s.CB_Coordinate)
-        hooks.push_back({KeyOf(&Settings::Edit_Demand),
-                         s.Edit_Demand.empty() ? std::string("PMV_PPD") : s.Edit_Demand + "_PMV_PPD", true});
-    add(s.CB_Execute_at_End, &Settings::Edit_Execute_at_End);
-    add(s.CB_Deltat, &Settings::Edit_Deltat);
-    add(s.CB_Boundary_Profile, &Settings::Edit_Boundary_Profile);
-    add(s.CB_Adjust, &Settings::Edit_Adjust);
-    add(s.CB_MAA, &Settings::Edit_MAA_Diffusivity);
-    add(s.CB_MAA, &Settings::Edit_MAA_Source);
-    return hooks;
+    // the solver's header keeps the DEFINE_ names for its hook macros. The ID
+    // tables themselves (thread_boundary_ID) are locals and parameters only.
+    return name.starts_with("DEFINE_");
 }
 
 void CheckHookNames(Sink& out, const Settings& s) {
-    const std::vector<Hook> hooks = WrittenHooks(s);
+    const std::vector<WrittenHook> hooks = WrittenHooks(s);
     for (size_t k = 0; k < hooks.size(); ++k) {
-        const Hook& h = hooks[k];
+        const WrittenHook& h = hooks[k];
         if (!h.derived && !IsCIdentifier(h.name)) {
             out.Add(Level::Error, h.key, 0, "name-not-identifier",
                     "函数名 “" + h.name + "” 不是合法的 C 标识符 (字母、数字、下划线, 不以数字开头, 不是关键字)",
@@ -410,10 +395,6 @@ void CheckAdjust(Sink& out, const Settings& s, const CaseZones* zones) {
                 "CB_Adjust_Type_Target", zones);
 }
 
-constexpr std::string Settings::*kThermal[] = {&Settings::Edit_Thermal_CLO, &Settings::Edit_Thermal_MET,
-                                               &Settings::Edit_Thermal_WME, &Settings::Edit_Thermal_MRT,
-                                               &Settings::Edit_Thermal_RH,  &Settings::Edit_Thermal_WVP};
-
 void CheckPmv(Sink& out, const Settings& s, const CaseZones* zones) {
     if (!s.CB_Coordinate) return;
     const PmvQuantity* q = FindPmvQuantity(s.CB_Coordinate_Type_Source.text);
@@ -423,7 +404,8 @@ void CheckPmv(Sink& out, const Settings& s, const CaseZones* zones) {
                 "\"" + s.CB_Coordinate_Type_Source.text + "\" is not a PMV or PPD quantity: nothing is computed");
         return;
     }
-    for (std::string Settings::*edit : kThermal) {
+    for (const ThermalParameter& parameter : ThermalParameters()) {
+        std::string Settings::*edit = parameter.edit;
         const std::string& text = s.*edit;
         const std::string key = KeyOf(edit);
         if (text.empty()) continue;  // declared as zero, as the window means by an empty edit

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "vocabulary/Catalogue.h"
+#include "settings/Implications.h"
 #include "settings/SettingsFields.h"
 #include "form/WindowLayout.h"
 
@@ -164,6 +165,45 @@ const SampleList& SampleOf(ListKind g) {
     return samples[static_cast<int>(g)];
 }
 
+// Every control's enabled state that follows from the values alone, evaluated
+// after every rule; a control not listed here stays enabled. The profile's
+// sub-options and ID controls are not here: the window's rules make their state
+// depend on the order of the clicks (HistoryDependentControls), so their rules
+// keep switching them.
+struct EnabledWhen {
+    std::span<const Control> controls;
+    bool (*on)(const Settings&);
+};
+
+template <Control... controls>
+constexpr Control kGroup[] = {controls...};
+
+template <ListKind g>
+bool ListTicked(const Settings& s) {
+    return s.Ticked(g);
+}
+
+const EnabledWhen kEnabledWhen[] = {
+    {kGroup<Btn_Import>, [](const Settings&) { return false; }},
+    {kGroup<Label3, Edit_Init>, [](const Settings& s) { return s.CB_Init; }},
+    {kGroup<Label8, Edit_Demand>, [](const Settings& s) { return s.CB_Demand; }},
+    {kGroup<Label7, Edit_Execute_at_End>, [](const Settings& s) { return s.CB_Execute_at_End; }},
+    {kGroup<Label16, Edit_Execute_at_Exit>, [](const Settings& s) { return s.CB_Execute_at_Exit; }},
+    {kGroup<Label6, Edit_Deltat>, [](const Settings& s) { return s.CB_Deltat; }},
+    {kGroup<VL_BC, Btn_VL_BC_Add, Btn_VL_BC_Del, Edit_Output_BC, Label13>, ListTicked<ListKind::Boundary>},
+    {kGroup<VL_Interior, Btn_VL_Interior_Add, Btn_VL_Interior_Del, Edit_Output_Interior, Label14>,
+     ListTicked<ListKind::Interior>},
+    {kGroup<VL_Zone, Btn_VL_Zone_Add, Btn_VL_Zone_Del, Edit_Output_Zone, Label15>, ListTicked<ListKind::Zone>},
+    {kGroup<Label9, Edit_Boundary_Profile>, [](const Settings& s) { return s.CB_Boundary_Profile; }},
+    {kAdjustControls, [](const Settings& s) { return s.CB_Adjust; }},
+    {kAgeControls, [](const Settings& s) { return s.CB_MAA; }},
+    {kGroup<Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select, CB_Coordinate_Type_Source>,
+     [](const Settings& s) { return s.CB_Coordinate; }},
+    {kGroup<Edit_Coordinate_Source>,
+     [](const Settings& s) { return s.CB_Coordinate && s.pmvScope == PmvScope::RB_Coordinate_Select; }},
+    {kPmvParameterControls, [](const Settings& s) { return s.PmvTypeSelected(); }},
+};
+
 }  // namespace
 
 const std::array<FormModel::Rule, kControlCount>& FormModel::Rules() {
@@ -175,8 +215,6 @@ const std::array<FormModel::Rule, kControlCount>& FormModel::Rules() {
         {CB_Init, &FormModel::CB_InitClick},
         {CB_Demand, &FormModel::CB_DemandClick},
         {CB_Execute_at_End, &FormModel::CB_Execute_at_EndClick},
-        {CB_Execute_at_Exit, &FormModel::CB_Execute_at_ExitClick},
-        {CB_Deltat, &FormModel::CB_DeltatClick},
         {CB_VL_BC, &FormModel::CB_VL_Click<ListKind::Boundary>},
         {CB_VL_Interior, &FormModel::CB_VL_Click<ListKind::Interior>},
         {CB_VL_Zone, &FormModel::CB_VL_Click<ListKind::Zone>},
@@ -188,16 +226,15 @@ const std::array<FormModel::Rule, kControlCount>& FormModel::Rules() {
         {CB_BP_Define_Value, &FormModel::CB_BP_OptionClick<CB_BP_Define_Value>},
         {CB_BP_Face_Position, &FormModel::CB_BP_OptionClick<CB_BP_Face_Position>},
         {CB_BP_Weighted, &FormModel::CB_BP_OptionClick<CB_BP_Weighted>},
-        {CB_Adjust, &FormModel::CB_AdjustClick},
-        {CB_MAA, &FormModel::CB_MAAClick},
-        {CB_Coordinate, &FormModel::CB_CoordinateClick},
-        {CB_Coordinate_Type_Source, &FormModel::CB_Coordinate_Type_SourceChange},
         {RB_Steady, &FormModel::RB_SteadyClick},
         {RB_Unsteady, &FormModel::RB_UnsteadyClick},
         {RB_Steady_Unsteady, &FormModel::RB_UnsteadyClick},
-        {RB_Coordinate_Zone_All, &FormModel::RB_Coordinate_Zone_AllClick},
-        {RB_Coordinate_Select, &FormModel::RB_Coordinate_SelectClick},
-        // CB_Energy, CB_Mass, CB_Time and the other buttons have no rule.
+        // Its choice moves the parameters' enabled states, nothing else.
+        {CB_Coordinate_Type_Source, &FormModel::EnabledStatesOnly},
+        {RB_Coordinate_Zone_All, &FormModel::RB_Coordinate_ScopeClick},
+        {RB_Coordinate_Select, &FormModel::RB_Coordinate_ScopeClick},
+        // The other boxes and buttons have no rule of their own: the implications
+        // and the enabled states (kEnabledWhen) follow every change.
     };
     static constexpr std::array<Rule, kControlCount> table = [] {
         std::array<Rule, kControlCount> byControl{};
@@ -236,7 +273,25 @@ void FormModel::Enable(std::span<const Control> controls, bool on) {
 // --- rules -------------------------------------------------------------------
 
 void FormModel::RunRule(Control c) {
+    ApplyImplications(c);
     if (const Rule rule = Rules()[ControlIndex(c)]) (this->*rule)();
+    RefreshEnabledStates();
+}
+
+// A ticked option ticks what it needs; a cleared need clears the options that need it.
+void FormModel::ApplyImplications(Control c) {
+    const auto flag = FieldOf(c).flag;
+    if (!flag) return;
+    auto controlOf = [](bool Settings::*member) {
+        for (Control box : FlagControls())
+            if (FieldOf(box).flag == member) return box;
+        throw std::logic_error("an implication names a check box the window does not have");
+    };
+    for (const Implication& row : Implications()) {
+        if (row.option == flag && s_.*flag)
+            for (bool Settings::*need : row.needs) Tick(controlOf(need));
+        if (!(s_.*flag) && std::ranges::find(row.needs, flag) != row.needs.end()) Untick(controlOf(row.option));
+    }
 }
 
 void FormModel::ApplyRule(Control c) {
@@ -536,7 +591,6 @@ void FormModel::PrepareForm() {
         items_[ControlIndex(c)] = list.entries();
         Select(c, list.start);
     }
-    CB_Coordinate_Type_SourceChange();
     for (Control c : {CB_Init, CB_Deltat, CB_Demand, CB_Adjust, CB_Execute_at_End, CB_Execute_at_Exit,
                       CB_Boundary_Profile, CB_MAA, CB_Coordinate})
         ApplyRule(c);
@@ -581,10 +635,9 @@ void FormModel::ResetSettings() {
     for (ListKind g : kListKinds) ClearIdList(g);
 
     s_.pmvScope = PmvScope::RB_Coordinate_Zone_All;
-    RB_Coordinate_Zone_AllClick();
+    RB_Coordinate_ScopeClick();
 
     Select(CB_Coordinate_Type_Source, 2);
-    CB_Coordinate_Type_SourceChange();
 
     MakeClearAndApply(CB_Coordinate);
 
@@ -642,32 +695,22 @@ void FormModel::ApplySettings(const Settings& loaded) {
     DeriveEnabledStates();
 }
 
-// Each rule's enabling, from the values alone. Keep in step with the rules below.
+// The controls the profile's rules switch by the order of the clicks (see
+// HistoryDependentControls), from the values alone: the state a click on each
+// ticked box gives. The profile's options and its copy-from-an-ID exclude each
+// other: a ticked option disables the ID box, a ticked ID box the options.
 void FormModel::DeriveEnabledStates() {
     enabled_.fill(true);
-    enabled_[ControlIndex(Btn_Import)] = false;
-    Enable({Label3, Edit_Init}, s_.CB_Init);
-    Enable({Label8, Edit_Demand}, s_.CB_Demand);
-    Enable({Label7, Edit_Execute_at_End}, s_.CB_Execute_at_End);
-    Enable({Label16, Edit_Execute_at_Exit}, s_.CB_Execute_at_Exit);
-    Enable({Label6, Edit_Deltat}, s_.CB_Deltat);
-    for (ListKind g : kListKinds) {
-        const IdListControls& list = ControlsOf(g);
-        Enable({list.grid, list.add, list.del, list.file, list.suffix}, Flag(list.flag));
-    }
-    // The profile's options and its copy-from-an-ID exclude each other: a
-    // ticked option disables the ID box, a ticked ID box the options.
+    RefreshEnabledStates();
     const bool profile = s_.CB_Boundary_Profile;
     const bool option = s_.CB_BP_Define_Value || s_.CB_BP_Face_Position || s_.CB_BP_Weighted;
-    Enable({Label9, Edit_Boundary_Profile}, profile);
     Enable({CB_BP_Define_ID}, profile && !option);
     Enable(kProfileOptions, profile && !s_.CB_BP_Define_ID);
     Enable(kProfileIdControls, profile && s_.CB_BP_Define_ID);
-    Enable(kAdjustControls, s_.CB_Adjust);
-    Enable(kAgeControls, s_.CB_MAA);
-    Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select, CB_Coordinate_Type_Source}, s_.CB_Coordinate);
-    Enable({Edit_Coordinate_Source}, s_.CB_Coordinate && s_.pmvScope == PmvScope::RB_Coordinate_Select);
-    Enable(kPmvParameterControls, s_.PmvTypeSelected());
+}
+
+void FormModel::RefreshEnabledStates() {
+    for (const EnabledWhen& row : kEnabledWhen) Enable(row.controls, row.on(s_));
 }
 
 // --- the rules ---------------------------------------------------------------
@@ -678,32 +721,20 @@ void FormModel::UntickListFlags() {
 }
 
 void FormModel::CB_InitClick() {
-    Enable({Label3, Edit_Init}, s_.CB_Init);
     if (!s_.CB_Init && s_.UnsteadyOutput()) UntickListFlags();
 }
 
 void FormModel::CB_DemandClick() {
-    Enable({Label8, Edit_Demand}, s_.CB_Demand);
-    // PMV-PPD is computed by an on-demand hook: without it the option would write nothing.
-    if (!s_.CB_Demand) Untick(CB_Coordinate);
     if (!s_.CB_Demand && s_.SteadyOutput()) UntickListFlags();
 }
 
 void FormModel::CB_Execute_at_EndClick() {
-    Enable({Label7, Edit_Execute_at_End}, s_.CB_Execute_at_End);
     if (!s_.CB_Execute_at_End && s_.UnsteadyOutput()) UntickListFlags();
 }
 
-void FormModel::CB_Execute_at_ExitClick() { Enable({Label16, Edit_Execute_at_Exit}, s_.CB_Execute_at_Exit); }
-
-void FormModel::CB_DeltatClick() { Enable({Label6, Edit_Deltat}, s_.CB_Deltat); }
-
 template <ListKind g>
 void FormModel::CB_VL_Click() {
-    const IdListControls& list = ControlsOf(g);
-    const bool ticked = Flag(list.flag);
-    Enable({list.grid, list.add, list.del, list.file, list.suffix}, ticked);
-    if (!ticked) return;
+    if (!s_.Ticked(g)) return;
     Tick(CB_Demand);
     if (s_.UnsteadyOutput()) {
         Tick(CB_Execute_at_End);
@@ -714,8 +745,6 @@ void FormModel::CB_VL_Click() {
 void FormModel::CB_BasicClick() {
     if (!s_.CB_Basic) {
         Untick(CB_Assess);
-        // The PMV-PPD computation uses the basic pass's declarations, as ticking it ticks this box.
-        Untick(CB_Coordinate);
         return;
     }
     Tick(CB_Demand);
@@ -735,7 +764,7 @@ void FormModel::CB_SpeiceClick() {
 
 void FormModel::CB_Boundary_ProfileClick() {
     const bool on = s_.CB_Boundary_Profile;
-    Enable({Label9, Edit_Boundary_Profile, CB_BP_Define_ID}, on);
+    Enable({CB_BP_Define_ID}, on);
     Enable(kProfileOptions, on);
     if (!on)
         Enable(kProfileIdControls, false);
@@ -766,39 +795,7 @@ void FormModel::CB_BP_OptionClick() {
     }
 }
 
-void FormModel::CB_AdjustClick() { Enable(kAdjustControls, s_.CB_Adjust); }
-
-void FormModel::CB_MAAClick() { Enable(kAgeControls, s_.CB_MAA); }
-
-void FormModel::CB_CoordinateClick() {
-    if (!s_.CB_Coordinate) {
-        Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select, Edit_Coordinate_Source,
-                CB_Coordinate_Type_Source},
-               false);
-        return;
-    }
-    Tick(CB_Basic);
-    // Basic ticks the on-demand hook only when it was clear itself; the PMV-PPD
-    // hook needs it whatever the order of the clicks.
-    Tick(CB_Demand);
-    Enable({Label20, RB_Coordinate_Zone_All, RB_Coordinate_Select}, true);
-    if (s_.pmvScope == PmvScope::RB_Coordinate_Zone_All)
-        RB_Coordinate_Zone_AllClick();
-    else
-        // Otherwise the ID field would stay disabled although "ID:" is chosen.
-        RB_Coordinate_SelectClick();
-    Enable({CB_Coordinate_Type_Source}, true);
-}
-
-void FormModel::RB_Coordinate_Zone_AllClick() {
-    Tick(CB_Basic);
-    Enable({Edit_Coordinate_Source}, false);
-}
-
-void FormModel::RB_Coordinate_SelectClick() {
-    Tick(CB_Basic);
-    Enable({Edit_Coordinate_Source}, true);
-}
+void FormModel::RB_Coordinate_ScopeClick() { Tick(CB_Basic); }
 
 void FormModel::RB_SteadyClick() {
     if (s_.AnyIdList()) Tick(CB_Demand);
@@ -810,7 +807,5 @@ void FormModel::RB_UnsteadyClick() {
     Tick(CB_Execute_at_End);
     Tick(CB_Init);
 }
-
-void FormModel::CB_Coordinate_Type_SourceChange() { Enable(kPmvParameterControls, s_.PmvTypeSelected()); }
 
 }  // namespace hw

@@ -138,8 +138,10 @@ public:
     // row with its pick list, and the enabled states the rules give those values.
     void ApplySettings(const Settings& loaded);
     // Controls whose enabled state depends on the order of earlier clicks, not
-    // only on the values: the boundary profile's sub-options and ID controls.
-    // ApplySettings gives them the state a click on each ticked box would.
+    // only on the values: the boundary profile's sub-options and ID controls,
+    // switched by the profile's rules alone; every other control's state follows
+    // from the values after every change. ApplySettings gives them the state a
+    // click on each ticked box would.
     static std::span<const Control> HistoryDependentControls();
 
 private:
@@ -155,21 +157,21 @@ private:
     void Untick(Control c) { SetFlag(c, false); }
     void UntickListFlags();
     void MakeClearAndApply(Control c);
-    void RunRule(Control c);        // nothing when the control has no rule
+    void RunRule(Control c);        // the implications, then the control's rule if it has one
+    void ApplyImplications(Control c);
     void Select(Control c, int index);  // no rule
     void RestoreStartText(Control c);  // the edit's start-up text, from the settings' field table
     // The grid's insert rule: no row when the current row is an existing empty
     // row; otherwise an empty row after the last. Returns the row to fill.
     int InsertRow(ListKind g);
     void FillPickList(ListKind g, int row);
-    void DeriveEnabledStates();
+    void DeriveEnabledStates();     // after a settings file is opened
+    void RefreshEnabledStates();    // the states that follow from the values (kEnabledWhen)
 
     // The rules, named after their control and event.
     void CB_InitClick();
     void CB_DemandClick();
     void CB_Execute_at_EndClick();
-    void CB_Execute_at_ExitClick();
-    void CB_DeltatClick();
     template <ListKind g>
     void CB_VL_Click();
     void CB_BasicClick();
@@ -179,14 +181,10 @@ private:
     void CB_BP_Define_IDClick();
     template <Control option>
     void CB_BP_OptionClick();
-    void CB_AdjustClick();
-    void CB_MAAClick();
-    void CB_CoordinateClick();
-    void RB_Coordinate_Zone_AllClick();
-    void RB_Coordinate_SelectClick();
+    void RB_Coordinate_ScopeClick();
+    void EnabledStatesOnly() {}
     void RB_SteadyClick();
     void RB_UnsteadyClick();
-    void CB_Coordinate_Type_SourceChange();
 
     Settings s_;
     std::array<bool, kControlCount> enabled_;

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "generator/OutputFile.h"
-#include "generator/Writers.h"
+#include "generator/Hooks.h"
+#include "settings/Implications.h"
 
 namespace hw {
 namespace {
@@ -21,32 +23,32 @@ struct Step {
 
 bool Always(const Settings&) { return true; }
 
-void OnDemandPlain(const Settings& s, CodeWriter& w) {
-    EmitOnDemandFunction(s, w, 1, 1, OnDemandNameKind::Plain, ComposeIdTableArgs(s));
-}
-void OnDemandPmv(const Settings& s, CodeWriter& w) {
-    EmitOnDemandFunction(s, w, 1, 3, OnDemandNameKind::PmvPpd, ComposeIdTableArgs(s));
-}
-
-// The generation order. The prototype rides with the prologue so that it stands
-// before the first hook that calls the function.
-const Step kSteps[] = {
+// The generation order: the head, the hooks of the hook table, the data output
+// function. The prototype rides with the prologue so that it stands before the
+// first hook that calls the function.
+const Step kPrologue[] = {
     {"Head", Always, EmitIncludes},
     {"struct", [](const Settings& s) { return s.CB_Basic; }, EmitListSupport},
     {"Head_Boundary", [](const Settings& s) { return s.CB_VL_BC; }, EmitBoundaryIdTable},
     {"Head_Interior", [](const Settings& s) { return s.CB_VL_Interior; }, EmitInteriorIdTable},
     {"Head_Zone", [](const Settings& s) { return s.CB_VL_Zone; }, EmitZoneIdTable},
     {"Head", [](const Settings& s) { return s.WantsDataOutput(); }, EmitVarOutputPrototype},
-    {"Init", [](const Settings& s) { return s.CB_Init; }, EmitInit},
-    {"Demand", [](const Settings& s) { return s.CB_Demand; }, OnDemandPlain},
-    {"Demand", [](const Settings& s) { return s.CB_Demand && s.CB_Coordinate; }, OnDemandPmv},
-    {"Execute_at_End", [](const Settings& s) { return s.CB_Execute_at_End; }, EmitExecuteAtEnd},
-    {"Deltat", [](const Settings& s) { return s.CB_Deltat; }, EmitDeltat},
-    {"Boudary_Profile", [](const Settings& s) { return s.CB_Boundary_Profile; }, EmitBoundaryProfile},
-    {"Adjust", [](const Settings& s) { return s.CB_Adjust; }, EmitAdjust},
-    {"MAA", [](const Settings& s) { return s.CB_MAA; }, EmitMeanAirAge},
+};
+const Step kEpilogue[] = {
     {"Var IO", [](const Settings& s) { return s.WantsDataOutput(); }, EmitVarOutputFunction},
 };
+
+// The steps this generation writes.
+std::vector<Step> Steps(const Settings& s) {
+    std::vector<Step> steps;
+    for (const Step& step : kPrologue)
+        if (step.condition(s)) steps.push_back(step);
+    for (const HookRecord* hook : kHooks)
+        if (hook->writer && Writes(s, *hook)) steps.push_back({hook->word, Always, hook->writer});
+    for (const Step& step : kEpilogue)
+        if (step.condition(s)) steps.push_back(step);
+    return steps;
+}
 
 constexpr size_t kKeptBufferBytes = size_t{32} << 20;
 
@@ -92,6 +94,9 @@ std::string WriteBackup(const std::string& backup, const std::string& bytes) {
 }  // namespace
 
 GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std::string& outputPath) {
+    // The PMV-PPD sections rely on what the option needs being ticked; the window
+    // and the settings reader never pass such settings.
+    if (const Implication* broken = BrokenImplication(s)) throw std::invalid_argument(ImplicationMessage(*broken));
     GenerationResult result;
     result.path = AbsolutePath(outputPath);
     // Users complete the skeletons inside the generated file: what it held is
@@ -99,8 +104,7 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
     const std::optional<std::string> previous = ReadExisting(outputPath);
     bool first = true;
     std::vector<const char*> reported;
-    for (const Step& step : kSteps) {
-        if (!step.condition(s)) continue;
+    for (const Step& step : Steps(s)) {
         const OpenMode mode = first ? OpenMode::Create : OpenMode::Append;
         first = false;
         // Any failure, whether building the text, converting it or writing it,

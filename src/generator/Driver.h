@@ -26,6 +26,8 @@ inline constexpr const char* kFinishedMessage = "UDF Generated Successfully!";
 // for a large section costs more than building its text. One generator serves one
 // request at a time; a caller that can re-enter (a window's nested message loop)
 // guards itself.
+// Settings that break an implication (settings/Implications.h) are refused with
+// std::invalid_argument before anything is written.
 class Generator {
 public:
     GenerationResult Generate(const Settings& s, Notifier& notifier);

@@ -1,5 +1,6 @@
 #include "vocabulary/Catalogue.h"
-#include "generator/HookFrame.h"
+#include "generator/FaceLoop.h"
+#include "generator/Hooks.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"
 
@@ -9,7 +10,6 @@ namespace {
 using namespace rows;
 
 constexpr Row kHead[] = {
-    {0, "DEFINE_ADJUST(", Always, Slot::Name, ", d)"},
     {0, "{"},
     {1, "//"},
 };
@@ -29,33 +29,26 @@ constexpr Row kDeclarations[] = {
 
 // The average goes into every principal target face or interior target cell;
 // a mass-flow target instead shares the source total out by face area, reversed.
-constexpr Row kTarget[] = {
+// The principal-face loops between these rows: the mass-flow target's area sum,
+// then the assignment to each target face (EmitTarget).
+constexpr Row kTargetThread[] = {
     {1, "t_target = Lookup_Thread(d, ", Always, Slot::TargetId, ");"},
-    {1, "begin_f_loop(f_target, t_target)", FluxTarget},
-    {1, "{", FluxTarget},
-    {2, "if (PRINCIPAL_FACE_P(f_target, t_target))", FluxTarget},
-    {2, "{", FluxTarget},
-    {3, "F_AREA(farea, f_target, t_target);", FluxTarget},
-    {3, "face_area = NV_MAG(farea);", FluxTarget},
-    {3, "target_area += face_area;", FluxTarget},
-    {2, "}", FluxTarget},
-    {1, "}", FluxTarget},
-    {1, "end_f_loop(f_target, t_target);", FluxTarget},
+};
+
+constexpr Row kTargetAreaSum[] = {
     {1, "", FluxTarget},
     {1, "//多核处理", FluxTarget | Parallel},
     {1, "target_area = PRF_GRSUM1(target_area);", FluxTarget | Parallel},
     {1, "", FluxTarget | Parallel},
-    {1, "begin_f_loop(f_target, t_target)", FaceTarget},
-    {1, "{", FaceTarget},
-    {2, "if (PRINCIPAL_FACE_P(f_target, t_target))", FaceTarget},
-    {2, "{", FaceTarget},
-    {3, "F_AREA(farea, f_target, t_target);", FluxTarget},
-    {3, "face_area = NV_MAG(farea);", FluxTarget},
+};
+
+// One principal target face (tabs 3).
+constexpr Row kTargetFace[] = {
     {3, "", PlainTarget, Slot::Et, " = source_var;"},
     {3, "", FluxTarget, Slot::Et, " = - source_var * face_area / target_area;"},
-    {2, "}", FaceTarget},
-    {1, "}", FaceTarget},
-    {1, "end_f_loop(f_target, t_target);", FaceTarget},
+};
+
+constexpr Row kTargetCells[] = {
     {1, "begin_c_loop_int(c_target, t_target)", CellTarget},
     {1, "{", CellTarget},
     {2, "", CellTarget, Slot::Et, " = source_var;"},
@@ -71,6 +64,21 @@ constexpr Row kTail[] = {
     {1, ""},
 };
 
+void EmitTarget(CodeWriter& w, unsigned held, Fields fields) {
+    Emit(w, kTargetThread, held, fields);
+    if (held & FluxTarget) {
+        EmitPrincipalFaceLoop(w, 1, "f_target", "t_target",
+                              [&](int tabs) { EmitFaceArea(w, tabs, "f_target", "t_target", "target_area"); });
+        Emit(w, kTargetAreaSum, held, fields);
+    }
+    if (held & FaceTarget)
+        EmitPrincipalFaceLoop(w, 1, "f_target", "t_target", [&](int tabs) {
+            if (held & FluxTarget) EmitFaceArea(w, tabs, "f_target", "t_target");
+            Emit(w, kTargetFace, held, fields);
+        });
+    Emit(w, kTargetCells, held, fields);
+}
+
 bool AdjustIdsGiven(const Settings& s) { return !s.Edit_Adjust_Source.empty() && !s.Edit_Adjust_Target.empty(); }
 
 }  // namespace
@@ -81,7 +89,8 @@ void EmitAdjust(const Settings& s, CodeWriter& w) {
     unsigned held = CpuFlags(s) | SourceFlags(source) | TargetFlags(target);
     if ((held & FluxTarget) && !(held & FaceSource)) held |= TargetAreaVector;
 
-    Emit(w, kHead, held, {{Slot::Name, NameOf(s, &Settings::Edit_Adjust)}});
+    w.line(0, HookHead(s, kAdjustHook));
+    Emit(w, kHead, held);
     if (AdjustIdsGiven(s)) {
         const std::string es = RoleExpression(source, "source");
         const std::string et = RoleExpression(target, "target");
@@ -90,8 +99,8 @@ void EmitAdjust(const Settings& s, CodeWriter& w) {
                                {Slot::Es, es},
                                {Slot::Et, et}};
         Emit(w, kDeclarations, held, fields);
-        Emit(w, SourceAverageRows(), held, fields);
-        Emit(w, kTarget, held, fields);
+        EmitSourceAverage(w, held, fields);
+        EmitTarget(w, held, fields);
     }
     Emit(w, kTail, held);
 }

@@ -1,5 +1,6 @@
 #include "vocabulary/Catalogue.h"
-#include "generator/HookFrame.h"
+#include "generator/FaceLoop.h"
+#include "generator/Hooks.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"
 
@@ -9,7 +10,6 @@ namespace {
 using namespace rows;
 
 constexpr Row kHead[] = {
-    {0, "DEFINE_PROFILE(", Always, Slot::Name, ", t, i)"},
     {0, "{"},
 };
 
@@ -80,16 +80,13 @@ constexpr Row kCopyDeclarations[] = {
     {1, ""},
 };
 
-constexpr Row kCopyTarget[] = {
-    {1, "begin_f_loop(f_target, t)"},
-    {1, "{"},
-    {2, "if (PRINCIPAL_FACE_P(f_target, t))"},
-    {2, "{"},
+// One principal face of the profile's boundary (tabs 3), then what follows the loop.
+constexpr Row kCopyTargetFace[] = {
     {3, "/* 赋值 */"},
     {3, "F_PROFILE(f_target, t, i) = source_var;"},
-    {2, "}"},
-    {1, "}"},
-    {1, "end_f_loop(f_target, t);"},
+};
+
+constexpr Row kCopyTarget[] = {
     {0, "#endif", Parallel},
     {1, "/* 多核同步 */", Parallel},
     {1, "PRF_GSYNC();", Parallel},
@@ -120,14 +117,16 @@ void EmitBoundaryProfile(const Settings& s, CodeWriter& w) {
     const std::string& source = s.CB_BP_Type_Source.text;
     const unsigned held = CpuFlags(s) | FrameFlags(s) | SourceFlags(source);
 
-    Emit(w, kHead, held, {{Slot::Name, NameOf(s, &Settings::Edit_Boundary_Profile)}});
+    w.line(0, HookHead(s, kProfileHook));
+    Emit(w, kHead, held);
     if (!s.CB_BP_Define_ID) {
         Emit(w, kFrame, held);
     } else if (!s.Edit_BP_Source.empty()) {
         const std::string es = RoleExpression(source, "source");
         const Fields fields = {{Slot::SourceId, s.Edit_BP_Source}, {Slot::Es, es}};
         Emit(w, kCopyDeclarations, held, fields);
-        Emit(w, SourceAverageRows(), held, fields);
+        EmitSourceAverage(w, held, fields);
+        EmitPrincipalFaceLoop(w, 1, "f_target", "t", [&](int) { Emit(w, kCopyTargetFace, held, fields); });
         Emit(w, kCopyTarget, held, fields);
     }
     Emit(w, kTail, held);

@@ -1,11 +1,10 @@
-#include "generator/HookFrame.h"
-#include "generator/Writers.h"
+#include "generator/Hooks.h"
 
 namespace hw {
 
 // A frame only; the user adds the computation of time_step.
 void EmitDeltat(const Settings& s, CodeWriter& w) {
-    w.line(0, "DEFINE_DELTAT(", NameOf(s, &Settings::Edit_Deltat), ", d)");
+    w.line(0, HookHead(s, kDeltatHook));
     w.line(0, "{");
     w.line(1, "real time_step;");
     w.line(1, "/* use CURRENT_TIME to get computational time */");

@@ -1,18 +1,20 @@
 #include "generator/HookFrame.h"
-#include "generator/Writers.h"
+#include "generator/Hooks.h"
 
 namespace hw {
 
-// The PMV-PPD hook's name is the plain hook's with a suffix; an empty edit
-// leaves the suffix alone, without the plain hook's fallback.
 void EmitOnDemandFunction(const Settings& s, CodeWriter& w, int methodVar, int methodOutput, OnDemandNameKind kind,
                           const std::string& suffix) {
-    std::string name;
-    if (kind == OnDemandNameKind::Plain)
-        name = NameOf(s, &Settings::Edit_Demand);
-    else
-        name = s.Edit_Demand.empty() ? std::string("PMV_PPD") : s.Edit_Demand + "_PMV_PPD";
-    EmitCallingHook(s, w, "DEFINE_ON_DEMAND(" + name + ")", methodVar, methodOutput, suffix);
+    const HookRecord& hook = kind == OnDemandNameKind::Plain ? kDemandHook : kDemandPmvHook;
+    EmitCallingHook(s, w, HookHead(s, hook), methodVar, methodOutput, suffix);
+}
+
+void EmitOnDemand(const Settings& s, CodeWriter& w) {
+    EmitOnDemandFunction(s, w, 1, 1, OnDemandNameKind::Plain, ComposeIdTableArgs(s));
+}
+
+void EmitOnDemandPmv(const Settings& s, CodeWriter& w) {
+    EmitOnDemandFunction(s, w, 1, 3, OnDemandNameKind::PmvPpd, ComposeIdTableArgs(s));
 }
 
 }  // namespace hw

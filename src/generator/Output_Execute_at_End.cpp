@@ -1,10 +1,10 @@
 #include "generator/HookFrame.h"
-#include "generator/Writers.h"
+#include "generator/Hooks.h"
 
 namespace hw {
 
 void EmitExecuteAtEnd(const Settings& s, CodeWriter& w) {
-    EmitCallingHook(s, w, "DEFINE_EXECUTE_AT_END(" + NameOf(s, &Settings::Edit_Execute_at_End) + ")", 1, 2,
+    EmitCallingHook(s, w, HookHead(s, kExecuteAtEndHook), 1, 2,
                     ComposeIdTableArgs(s));
 }
 

@@ -24,17 +24,6 @@ void EmitOutputGroup(const Settings& s, CodeWriter& w, const IdListInfo& list) {
     w.line(1, "real ", list.tag, "_output[", s.RowCount(list.kind), "] = {0.};");
 }
 
-struct ThermalParameter {
-    const char* variable;
-    std::string Settings::*edit;
-};
-
-const ThermalParameter kThermal[] = {
-    {"thermal_comfort_clo", &Settings::Edit_Thermal_CLO}, {"thermal_comfort_met", &Settings::Edit_Thermal_MET},
-    {"thermal_comfort_wme", &Settings::Edit_Thermal_WME}, {"thermal_comfort_mrt", &Settings::Edit_Thermal_MRT},
-    {"thermal_comfort_rh", &Settings::Edit_Thermal_RH},   {"thermal_comfort_wvp", &Settings::Edit_Thermal_WVP},
-};
-
 void EmitOpening(CodeWriter& w) {
     w.line(0, "{");
     w.line(1, "FILE *fr;  //定义写文件指针");
@@ -123,7 +112,7 @@ void EmitAssessVariables(const Settings& s, CodeWriter& w) {
 void EmitThermalParameters(const Settings& s, CodeWriter& w) {
     if (!(s.CB_Coordinate && s.PmvTypeSelected())) return;
     w.line(1, "//PMV-PPD遍历处理");
-    for (const ThermalParameter& p : kThermal) {
+    for (const ThermalParameter& p : ThermalParameters()) {
         w.line(1, "real ", p.variable, " = ", TextOrFallback(s, p.edit), ";");
     }
     w.line(1, "");

@@ -2,6 +2,7 @@
 // zones and the domain-wide non-uniformity, each line under its own options.
 #include <string>
 
+#include "generator/FaceLoop.h"
 #include "generator/Output_IO_Parts.h"
 
 namespace hw::varout {
@@ -96,24 +97,17 @@ void EmitFaceThreads(const Settings& s, const Options& o, CodeWriter& w) {
         w.line(3, "mass_flow_rate = 0.;");
         w.line(3, "flow_rate = 0.;");
     }
-    w.line(3, "begin_f_loop(f, t_boundary)");
-    w.line(3, "{");
-    w.line(4, "if (PRINCIPAL_FACE_P(f, t_boundary))");
-    w.line(4, "{");
-    if (o.parallel) w.line(5, "cell_num += 1;");
-    w.line(5, "F_AREA(farea, f, t_boundary);");
-    w.line(5, "face_area = NV_MAG(farea);");
-    w.line(5, "area += face_area;");
-    if (o.mass) {
-        w.line(5, "if (boundary_fluid_found == 1)");
-        w.line(5, "{");
-        w.line(6, "mass_flow_rate += F_FLUX(f, t_boundary);");
-        w.line(6, "flow_rate += F_FLUX(f, t_boundary) / F_R(f, t_boundary);");
-        w.line(5, "}");
-    }
-    w.line(4, "}");
-    w.line(3, "}");
-    w.line(3, "end_f_loop(f, t_boundary);");
+    EmitPrincipalFaceLoop(w, 3, "f", "t_boundary", [&](int tabs) {
+        if (o.parallel) w.line(tabs, "cell_num += 1;");
+        EmitFaceArea(w, tabs, "f", "t_boundary", "area");
+        if (o.mass) {
+            w.line(tabs, "if (boundary_fluid_found == 1)");
+            w.line(tabs, "{");
+            w.line(tabs + 1, "mass_flow_rate += F_FLUX(f, t_boundary);");
+            w.line(tabs + 1, "flow_rate += F_FLUX(f, t_boundary) / F_R(f, t_boundary);");
+            w.line(tabs, "}");
+        }
+    });
     if (o.parallel) {
         w.line(3, "//多核处理");
         w.line(3, "ID = PRF_GIHIGH1(ID);");

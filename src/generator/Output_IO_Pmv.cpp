@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "vocabulary/Catalogue.h"
+#include "generator/FaceLoop.h"
 #include "generator/Writers.h"
 
 namespace hw {
@@ -189,21 +190,16 @@ void EmitCellLoop(const Settings& s, CodeWriter& w, bool evaluate) {
 }
 
 void EmitFaceLoop(const Settings& s, CodeWriter& w) {
-    w.line(3, "begin_f_loop(f, t_boundary)");
-    w.line(3, "{");
-    w.line(4, "if (PRINCIPAL_FACE_P(f, t_boundary))");
-    w.line(4, "{");
-    w.line(5, "if (!BOUNDARY_FACE_THREAD_P(t_boundary))");
-    w.line(5, "{");
-    w.line(6, "c0 = F_C0(f, t_boundary);");
-    w.line(6, "t0 = F_C0_THREAD(f, t_boundary);");
-    w.line(6, "c1 = F_C1(f, t_boundary);");
-    w.line(6, "t1 = F_C1_THREAD(f, t_boundary);");
-    w.line(5, "}");
-    EmitFaceEvaluation(s, w);
-    w.line(4, "}");
-    w.line(3, "}");
-    w.line(3, "end_f_loop(f, t_boundary);");
+    EmitPrincipalFaceLoop(w, 3, "f", "t_boundary", [&](int tabs) {
+        w.line(tabs, "if (!BOUNDARY_FACE_THREAD_P(t_boundary))");
+        w.line(tabs, "{");
+        w.line(tabs + 1, "c0 = F_C0(f, t_boundary);");
+        w.line(tabs + 1, "t0 = F_C0_THREAD(f, t_boundary);");
+        w.line(tabs + 1, "c1 = F_C1(f, t_boundary);");
+        w.line(tabs + 1, "t1 = F_C1_THREAD(f, t_boundary);");
+        w.line(tabs, "}");
+        EmitFaceEvaluation(s, w);
+    });
 }
 
 void EmitAllZones(const Settings& s, CodeWriter& w) {

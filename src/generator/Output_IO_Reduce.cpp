@@ -1,10 +1,12 @@
 // The per-ID reductions of Var_Output_Data_Function: one loop per ticked ID
 // list, each an opening, four passes over the rows and a closing. The three
 // lists share the passes; a table describes what differs between them.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vocabulary/Catalogue.h"
+#include "generator/FaceLoop.h"
 #include "generator/Output_IO_Parts.h"
 
 namespace hw::varout {
@@ -30,8 +32,6 @@ bool Additive(std::string_view expression) {
     return additive;
 }
 
-enum class RowKind { None, Average, Maximum, Minimum, MassFlow, VolumeFlow };
-
 // What the three loops do differently beyond their names.
 struct ListShape {
     ListKind kind;
@@ -51,7 +51,7 @@ const ListShape kLists[] = {
 
 struct Row {
     int r;
-    RowKind kind;  // None when the category is unknown to the list or its gate is clear
+    std::optional<ReductionKind> kind;  // none when the category is unknown to the list or its gate is clear
     bool emptyId;
     std::string_view expression;  // the catalogue's accessor, empty for an unknown category
     bool additive;                // the expression needs parentheses before a weight
@@ -69,17 +69,10 @@ bool GateHolds(const Settings& s, RequiredOption gate) {
 }
 
 // Categories compare as whole texts, exactly.
-RowKind KindOf(const Settings& s, ListKind list, const std::string& category) {
+std::optional<ReductionKind> KindOf(const Settings& s, ListKind list, const std::string& category) {
     const OutputCategory* c = FindExactCategory(list, category);
-    if (!c || !GateHolds(s, c->required)) return RowKind::None;
-    switch (c->reduction) {
-        case ReductionKind::Average: return RowKind::Average;
-        case ReductionKind::Maximum: return RowKind::Maximum;
-        case ReductionKind::Minimum: return RowKind::Minimum;
-        case ReductionKind::MassFlow: return RowKind::MassFlow;
-        case ReductionKind::VolumeFlow: break;
-    }
-    return RowKind::VolumeFlow;
+    if (!c || !GateHolds(s, c->required)) return std::nullopt;
+    return c->reduction;
 }
 
 std::vector<Row> RowsOf(const Settings& s, const ListShape& l) {
@@ -122,11 +115,10 @@ public:
             w_.line(4, "}");
             w_.line(4, "end_c_loop_int(c, t_zone);");
         } else {
-            FaceLoopHead();
-            PassAccumulation(6);
-            w_.line(5, "}");
-            w_.line(4, "}");
-            w_.line(4, "end_f_loop(f, ", std::string(info_.thread), ");");
+            EmitPrincipalFaceLoop(w_, 4, "f", info_.thread, [&](int tabs) {
+                FaceLoopHead(tabs);
+                PassAccumulation(tabs);
+            });
         }
         if (s_.ParallelCode()) PassReduction();
         PassResults();
@@ -166,46 +158,40 @@ private:
 
     void PassInitialValues() {
         for (const Row& row : rows_) {
-            if (row.kind == RowKind::Maximum)
+            if (row.kind == ReductionKind::Maximum)
                 Block(4, row, [&] { w_.line(5, varMax_, " = - FLT_MAX;"); });
-            else if (row.kind == RowKind::Minimum)
+            else if (row.kind == ReductionKind::Minimum)
                 Block(4, row, [&] { w_.line(5, varMin_, " = FLT_MAX;"); });
         }
     }
 
-    void FaceLoopHead() {
+    void FaceLoopHead(int tabs) {
         const std::string t(info_.thread);
-        w_.line(4, "begin_f_loop(f, ", t, ")");
-        w_.line(4, "{");
-        w_.line(5, "if (PRINCIPAL_FACE_P(f, ", t, "))");
-        w_.line(5, "{");
-        w_.line(6, "F_AREA(farea, f, ", t, ");");
-        w_.line(6, "face_area = NV_MAG(farea);");
-        w_.line(6, Arr("_area"), " += face_area;");
+        EmitFaceArea(w_, tabs, "f", t, Arr("_area"));
         if (l_.fixedFlowLines) {
             if (s_.CB_Mass) {
-                w_.line(6, Arr("_massflowrate"), " += F_FLUX(f, ", t, ");");
-                w_.line(6, Arr("_flowrate"), " += F_FLUX(f, ", t, ") / F_R(f, ", t, ");");
+                w_.line(tabs, Arr("_massflowrate"), " += F_FLUX(f, ", t, ");");
+                w_.line(tabs, Arr("_flowrate"), " += F_FLUX(f, ", t, ") / F_R(f, ", t, ");");
             }
         } else {
-            w_.line(6, "c0 = F_C0(f, ", t, ");");
-            w_.line(6, "t0 = F_C0_THREAD(f, ", t, ");");
-            w_.line(6, "c1 = F_C1(f, ", t, ");");
-            w_.line(6, "t1 = F_C1_THREAD(f, ", t, ");");
+            w_.line(tabs, "c0 = F_C0(f, ", t, ");");
+            w_.line(tabs, "t0 = F_C0_THREAD(f, ", t, ");");
+            w_.line(tabs, "c1 = F_C1(f, ", t, ");");
+            w_.line(tabs, "t1 = F_C1_THREAD(f, ", t, ");");
         }
     }
 
     void PassAccumulation(int tabs) {
         for (const Row& row : rows_) {
-            if (row.kind == RowKind::None) continue;
+            if (!row.kind) continue;
             if (l_.skipEmptyId && row.emptyId) continue;
-            const bool flow = row.kind == RowKind::MassFlow || row.kind == RowKind::VolumeFlow;
+            const bool flow = row.kind == ReductionKind::MassFlow || row.kind == ReductionKind::VolumeFlow;
             if (flow && l_.fixedFlowLines) continue;
             const std::string_view e = row.expression;
             if (flow) {
-                const char* sum = row.kind == RowKind::MassFlow ? "_massflowrate[i] += " : "_flowrate[i] += ";
+                const char* sum = row.kind == ReductionKind::MassFlow ? "_massflowrate[i] += " : "_flowrate[i] += ";
                 Block(tabs, row, [&] { w_.line(tabs + 1, n_, sum, e, ";"); });
-            } else if (row.kind == RowKind::Average) {
+            } else if (row.kind == ReductionKind::Average) {
                 const char* weight = l_.zone ? " * C_VOLUME(c, t_zone);" : " * face_area;";
                 Block(tabs, row, [&] {
                     if (row.additive)
@@ -222,7 +208,7 @@ private:
     }
 
     void FaceExtremeBlock(const Row& row, std::string_view e) {
-        const bool max = row.kind == RowKind::Maximum;
+        const bool max = row.kind == ReductionKind::Maximum;
         Block(6, row, [&] {
             w_.line(7, "if (face_area > 0)");
             w_.line(7, "{");
@@ -233,7 +219,7 @@ private:
     }
 
     void ZoneExtremeBlock(const Row& row, std::string_view e) {
-        const bool max = row.kind == RowKind::Maximum;
+        const bool max = row.kind == ReductionKind::Maximum;
         Block(5, row, [&] {
             w_.line(6, "if ((", firstRun_, " == 0) && (C_VOLUME(c, t_zone) > 0))");
             FirstOrExtreme(6, max, e);
@@ -265,11 +251,11 @@ private:
             w_.line(4, "PRF_GRSUM4(", Arr("_area"), ", ", Arr("_var"), ", ", Arr("_massflowrate"), ", " +
                            Arr("_flowrate"), ");");
         for (const Row& row : rows_) {
-            if (row.kind == RowKind::Maximum)
+            if (row.kind == ReductionKind::Maximum)
                 Block(4, row, [&] { w_.line(5, varMax_, " = PRF_GRHIGH1(", varMax_, ");"); });
-            else if (row.kind == RowKind::Minimum)
+            else if (row.kind == ReductionKind::Minimum)
                 Block(4, row, [&] { w_.line(5, varMin_, " = PRF_GRLOW1(", varMin_, ");"); });
-            else if (row.kind == RowKind::Average && l_.zone)  // the face lists reduced it with the four sums
+            else if (row.kind == ReductionKind::Average && l_.zone)  // the face lists reduced it with the four sums
                 Block(4, row, [&] { w_.line(5, "zone_var[i] = PRF_GRSUM1(zone_var[i]);"); });
         }
     }
@@ -281,13 +267,13 @@ private:
         for (const Row& row : rows_) {
             w_.line(4, "//输出数处理");
             const std::string* value = nullptr;
-            switch (row.kind) {
-                case RowKind::None: continue;
-                case RowKind::Average: value = &average; break;
-                case RowKind::Maximum: value = &varMax_; break;
-                case RowKind::Minimum: value = &varMin_; break;
-                case RowKind::MassFlow: value = &massFlow; break;
-                case RowKind::VolumeFlow: value = &flow; break;
+            if (!row.kind) continue;
+            switch (*row.kind) {
+                case ReductionKind::Average: value = &average; break;
+                case ReductionKind::Maximum: value = &varMax_; break;
+                case ReductionKind::Minimum: value = &varMin_; break;
+                case ReductionKind::MassFlow: value = &massFlow; break;
+                case ReductionKind::VolumeFlow: value = &flow; break;
             }
             Block(4, row, [&] { w_.line(5, output_, " = ", *value, ";"); });
         }

@@ -1,10 +1,10 @@
 #include "generator/HookFrame.h"
-#include "generator/Writers.h"
+#include "generator/Hooks.h"
 
 namespace hw {
 
 void EmitInit(const Settings& s, CodeWriter& w) {
-    EmitCallingHook(s, w, "DEFINE_INIT(" + NameOf(s, &Settings::Edit_Init) + ", d)", 0, 0, ComposeIdTableArgs(s));
+    EmitCallingHook(s, w, HookHead(s, kInitHook), 0, 0, ComposeIdTableArgs(s));
 }
 
 }  // namespace hw

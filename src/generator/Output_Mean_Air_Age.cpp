@@ -1,4 +1,4 @@
-#include "generator/HookFrame.h"
+#include "generator/Hooks.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"
 
@@ -9,15 +9,16 @@ using namespace rows;
 
 // The age of air is user scalar 0: its diffusivity (two published formulations)
 // and a source equal to the density.
-constexpr Row kMeanAirAge[] = {
-    {0, "DEFINE_DIFFUSIVITY(", Always, Slot::Diffusivity, ", c, t, i)"},
+constexpr Row kDiffusivity[] = {
     {0, "{"},
     {1, "/* 定义扩散项 */"},
     {1, "return C_R(c, t) * 2.88e-05 + C_MU_EFF(c, t) / 0.7;", Algorithm1},
     {1, "return C_MU_EFF(c, t) / 1.0;", Algorithm2},
     {0, "}"},
     {0, " "},
-    {0, "DEFINE_SOURCE(", Always, Slot::Source, ", c, t, dS, eqn)"},
+};
+
+constexpr Row kSource[] = {
     {0, "{"},
     {1, "/* 定义源项 */"},
     {1, "dS[eqn] = 0;"},
@@ -30,9 +31,10 @@ constexpr Row kMeanAirAge[] = {
 
 void EmitMeanAirAge(const Settings& s, CodeWriter& w) {
     const unsigned held = s.maaAlgorithm == MaaAlgorithm::RB_MAA_2 ? Algorithm2 : Algorithm1;
-    const std::string diffusivity = NameOf(s, &Settings::Edit_MAA_Diffusivity);
-    const std::string source = NameOf(s, &Settings::Edit_MAA_Source);
-    Emit(w, kMeanAirAge, held, {{Slot::Diffusivity, diffusivity}, {Slot::Source, source}});
+    w.line(0, HookHead(s, kDiffusivityHook));
+    Emit(w, kDiffusivity, held);
+    w.line(0, HookHead(s, kSourceHook));
+    Emit(w, kSource, held);
 }
 
 }  // namespace hw

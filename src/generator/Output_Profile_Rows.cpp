@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "generator/FaceLoop.h"
 #include "vocabulary/Catalogue.h"
 
 namespace hw::rows {
@@ -13,18 +14,15 @@ constexpr Row kSourceAverage[] = {
     {1, "real NV_VEC(farea), face_area = 0.;", FaceSource},
     {1, "", FaceSource},
     {1, "t_source = Lookup_Thread(d, ", FaceSource, Slot::SourceId, ");"},
-    {1, "begin_f_loop(f_source, t_source)", FaceSource},
-    {1, "{", FaceSource},
-    {2, "if (PRINCIPAL_FACE_P(f_source, t_source))", FaceSource},
-    {2, "{", FaceSource},
-    {3, "F_AREA(farea, f_source, t_source);", AreaSource},
-    {3, "face_area = NV_MAG(farea);", AreaSource},
-    {3, "source_area += face_area;", AreaSource},
+};
+
+// One principal source face (tabs 3).
+constexpr Row kSourceFace[] = {
     {3, "source_var += ", AreaSource, Slot::Es, " * face_area;"},
     {3, "source_var += ", FluxSource, Slot::Es, ";"},
-    {2, "}", FaceSource},
-    {1, "}", FaceSource},
-    {1, "end_f_loop(f_source, t_source);", FaceSource},
+};
+
+constexpr Row kSourceAverageAfterFaces[] = {
     {1, "real source_volume = 0.;", CellSource},
     {1, "", CellSource},
     {1, "t_source = Lookup_Thread(d, ", CellSource, Slot::SourceId, ");"},
@@ -85,6 +83,14 @@ unsigned TargetFlags(std::string_view label) {
     return SideFlags(label, FaceTarget, CellTarget, PlainTarget, FluxTarget);
 }
 
-std::span<const Row> SourceAverageRows() { return kSourceAverage; }
+void EmitSourceAverage(CodeWriter& w, unsigned held, Fields fields) {
+    Emit(w, kSourceAverage, held, fields);
+    if (held & FaceSource)
+        EmitPrincipalFaceLoop(w, 1, "f_source", "t_source", [&](int tabs) {
+            if (held & AreaSource) EmitFaceArea(w, tabs, "f_source", "t_source", "source_area");
+            Emit(w, kSourceFace, held, fields);
+        });
+    Emit(w, kSourceAverageAfterFaces, held, fields);
+}
 
 }  // namespace hw::rows

@@ -46,7 +46,7 @@ inline constexpr unsigned Algorithm1 = 1u << 19;
 inline constexpr unsigned Algorithm2 = 1u << 20;
 
 // A value a row takes from the settings, between its text and its tail.
-enum class Slot { None, Name, SourceId, TargetId, Es, Et, Diffusivity, Source };
+enum class Slot { None, SourceId, TargetId, Es, Et };
 
 struct Row {
     int tabs;
@@ -71,6 +71,6 @@ unsigned TargetFlags(std::string_view label);
 // From `real source_var =0.;` through the synchronisation after the global sums:
 // the average of the source quantity, shared by the profile and the adjust function.
 // Slots: SourceId, Es.
-std::span<const Row> SourceAverageRows();
+void EmitSourceAverage(CodeWriter& w, unsigned held, Fields fields);
 
 }  // namespace hw::rows

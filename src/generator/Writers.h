@@ -30,6 +30,9 @@ enum class OnDemandNameKind { Plain, PmvPpd };
 void EmitInit(const Settings& s, CodeWriter& w);
 void EmitOnDemandFunction(const Settings& s, CodeWriter& w, int methodVar, int methodOutput, OnDemandNameKind kind,
                           const std::string& suffix);
+// The plain on-demand hook, and the PMV-PPD one (method_output 3).
+void EmitOnDemand(const Settings& s, CodeWriter& w);
+void EmitOnDemandPmv(const Settings& s, CodeWriter& w);
 void EmitExecuteAtEnd(const Settings& s, CodeWriter& w);
 void EmitDeltat(const Settings& s, CodeWriter& w);
 

@@ -121,6 +121,15 @@ void ApplyStart(Settings& s, const SettingsField& f, bool selections) {
         f.field);
 }
 
+std::span<const ThermalParameter> ThermalParameters() {
+    static constexpr ThermalParameter parameters[] = {
+        {"thermal_comfort_clo", &Settings::Edit_Thermal_CLO}, {"thermal_comfort_met", &Settings::Edit_Thermal_MET},
+        {"thermal_comfort_wme", &Settings::Edit_Thermal_WME}, {"thermal_comfort_mrt", &Settings::Edit_Thermal_MRT},
+        {"thermal_comfort_rh", &Settings::Edit_Thermal_RH},   {"thermal_comfort_wvp", &Settings::Edit_Thermal_WVP},
+    };
+    return parameters;
+}
+
 std::string_view TextOrFallback(const Settings& s, std::string Settings::*member) {
     const std::string& text = s.*member;
     return text.empty() ? FieldOf(member).fallback : std::string_view(text);

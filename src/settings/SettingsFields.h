@@ -4,6 +4,7 @@
 // instead. The settings file, the form model and the writers all read this list.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,13 @@ const SettingsField& FieldOf(std::string_view name);
 
 // The field's start-up value into s (a drop-down's entry only with selections).
 void ApplyStart(Settings& s, const SettingsField& f, bool selections = true);
+
+// The PMV-PPD thermal parameters: the C variable each is declared as, and its edit.
+struct ThermalParameter {
+    const char* variable;
+    std::string Settings::*edit;
+};
+std::span<const ThermalParameter> ThermalParameters();
 
 // The text of an edit, or the field's fallback where the edit is empty.
 std::string_view TextOrFallback(const Settings& s, std::string Settings::*member);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <variant>
 
+#include "settings/Implications.h"
 #include "settings/SettingsFields.h"
 
 namespace hw {
@@ -132,11 +133,9 @@ Settings ParseSettings(const std::string& jsonText, const std::string& fileName)
         if (!field) throw SettingsError(fileName + ": key \"" + key + "\": not a settings field");
         std::visit([&](const auto& f) { reader(key, value, f); }, *field);
     }
-    // The window never reaches this state: the computation needs the basic pass's
-    // declarations and runs from the on-demand hook.
-    if (s.CB_Coordinate && (!s.CB_Basic || !s.CB_Demand))
-        throw SettingsError(fileName + ": keys \"CB_Coordinate\", \"CB_Basic\", \"CB_Demand\": PMV-PPD output "
-                            "(\"CB_Coordinate\": true) needs \"CB_Basic\": true and \"CB_Demand\": true");
+    // The window never reaches such a state.
+    if (const Implication* broken = BrokenImplication(s))
+        throw SettingsError(fileName + ": " + ImplicationMessage(*broken));
     return s;
 }
 

@@ -23,17 +23,20 @@
 #include <variant>
 
 #include "MatrixCases.h"
-#include "vocabulary/Catalogue.h"
-#include "settings/SettingsFields.h"
+#include "RandomSettings.h"
+#include "RecordingNotifier.h"
+#include "checks/Checks.h"
+#include "generator/Driver.h"
+#include "generator/Hooks.h"
 #include "settings/SettingsFile.h"
-#include "form/FormModel.h"
 
 namespace {
 
 using namespace udf;
-using hw::FormModel;
-using hw::ListKind;
 using hw::Settings;
+using sweep::Candidate;
+using sweep::ClickedState;
+using sweep::RandomFile;
 
 // What the design leaves to the user, completed as a user would.
 const std::pair<const char*, const char*> kUserCompletes[] = {
@@ -52,173 +55,6 @@ std::string CompleteForUser(std::string text) {
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
-}
-
-// --- what a user types ---------------------------------------------------------
-
-class Typist {
-public:
-    explicit Typist(std::mt19937& rng) : rng_(rng) {}
-
-    size_t Below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
-    bool Chance(int percent) { return static_cast<int>(Below(100)) < percent; }
-    template <class T>
-    const T& Pick(const std::vector<T>& v) { return v[Below(v.size())]; }
-
-    std::string Id() { return Pick(std::vector<std::string>{"", "2", "3", "7", "9", "11", "12"}); }
-
-    // An edit box's text: digits in the number-only boxes, otherwise an
-    // identifier of its own (start-up name, a variant, or empty for the default).
-    std::string Text(const std::string& field) {
-        if (field.starts_with("Edit_Thermal_")) return Pick(std::vector<std::string>{"", "0", "1", "25", "60"});
-        if (FormModel::IsNumbersOnly(field)) return Id();
-        const std::string startup = hw::StartupSettings().*TextMember(field);
-        if (startup.empty()) return Pick(std::vector<std::string>{"", "Case_B"});
-        return Pick(std::vector<std::string>{startup, startup + "_B", ""});
-    }
-
-    // A category typed or picked: a label of any list, or nothing.
-    std::string Category() {
-        static const std::vector<std::string> all = [] {
-            std::vector<std::string> v{""};
-            for (ListKind g : hw::kListKinds)
-                for (const auto& e : FormModel::PickListEntries(g)) v.push_back(e);
-            return v;
-        }();
-        return Pick(all);
-    }
-
-private:
-    static std::string Settings::*TextMember(const std::string& field) {
-        for (const hw::SettingsField& f : hw::SettingsFields())
-            if (f.name == field) return std::get<std::string Settings::*>(f.field);
-        throw std::out_of_range(field);
-    }
-    std::mt19937& rng_;
-};
-
-// --- settings from clicks on the form model -------------------------------------
-
-struct Candidate {
-    Json settings;  // as the settings file holds them
-    std::string how;  // the clicks, for the failure report
-};
-
-std::vector<std::string> EnabledOf(const FormModel& m, const std::vector<std::string>& names) {
-    std::vector<std::string> out;
-    for (const auto& n : names)
-        if (m.IsEnabled(n)) out.push_back(n);
-    return out;
-}
-
-Candidate ClickedState(std::mt19937& rng) {
-    Typist t(rng);
-    FormModel m;
-    m.PrepareForm();
-    std::string how;
-    const int clicks = 4 + static_cast<int>(t.Below(40));
-    for (int k = 0; k < clicks; ++k) {
-        const size_t kind = t.Below(100);
-        if (kind < 40) {
-            const auto flags = EnabledOf(m, FormModel::FlagNames());
-            if (flags.empty()) continue;
-            const std::string& f = t.Pick(flags);
-            m.SetFlag(f, !m.Flag(f));
-            how += (m.Flag(f) ? " tick " : " untick ") + f;
-        } else if (kind < 55) {
-            const auto radios = EnabledOf(m, FormModel::RadioNames());
-            if (radios.empty()) continue;
-            const std::string& r = t.Pick(radios);
-            m.Choose(r);
-            how += " choose " + r;
-        } else if (kind < 65) {
-            const auto lists = EnabledOf(m, FormModel::DropDownNames());
-            if (lists.empty()) continue;
-            const std::string& l = t.Pick(lists);
-            if (m.Items(l).empty()) continue;
-            const int index = static_cast<int>(t.Below(m.Items(l).size()));
-            m.UserSelect(l, index);
-            how += " select " + l + "[" + std::to_string(index) + "]";
-        } else if (kind < 75) {
-            const auto edits = EnabledOf(m, FormModel::TextNames());
-            if (edits.empty()) continue;
-            const std::string& e = t.Pick(edits);
-            std::string text = t.Text(e);
-            how += " type " + e + "=\"" + text + "\"";
-            m.SetText(e, std::move(text));
-        } else if (kind < 99) {
-            const ListKind g = hw::kListKinds[t.Below(3)];
-            const std::string grid(FormModel::GridName(g));
-            if (!m.IsEnabled(grid)) continue;
-            const int rows = static_cast<int>(m.Rows(g).size());
-            switch (t.Below(6)) {
-                case 0:
-                    m.AddRowClick(g);
-                    how += " add " + grid;
-                    break;
-                case 1:
-                    m.DeleteRowClick(g);
-                    how += " del " + grid;
-                    break;
-                case 2:
-                    m.AppendRowByKey(g);
-                    how += " down-key " + grid;
-                    break;
-                case 3: {
-                    m.SetCurrentRow(g, static_cast<int>(t.Below(rows)));
-                    m.DeleteCurrentRowByKey(g);
-                    how += " delete-key " + grid;
-                    break;
-                }
-                default: {
-                    const int row = static_cast<int>(t.Below(rows));
-                    m.SetCurrentRow(g, row);
-                    if (t.Chance(50)) {
-                        m.SetCell(g, row, 0, t.Id());
-                    } else if (m.HasPickList(g, row)) {
-                        m.SetCell(g, row, 1, t.Pick(FormModel::PickListEntries(g)));
-                    } else {
-                        m.SetCell(g, row, 1, t.Category());
-                    }
-                    how += " cell " + grid + "[" + std::to_string(row) + "]";
-                }
-            }
-        } else {
-            m.ResetSettings();
-            how += " reset";
-        }
-    }
-    return {Json::parse(hw::SettingsToJson(m.settings())), how.substr(1)};
-}
-
-// --- random settings files --------------------------------------------------------
-
-Candidate RandomFile(std::mt19937& rng) {
-    Typist t(rng);
-    Json s = Json::object();
-    for (const hw::SettingsField& entry : hw::SettingsFields()) {
-        if (!t.Chance(60)) continue;  // an absent key keeps the start-up value
-        std::visit(
-            [&, key = entry.name](const auto& f) {
-                using F = std::decay_t<decltype(f)>;
-                if constexpr (std::is_same_v<F, bool Settings::*>) {
-                    s[key] = t.Chance(50);
-                } else if constexpr (std::is_same_v<F, std::string Settings::*>) {
-                    s[key] = t.Text(key);
-                } else if constexpr (std::is_same_v<F, std::vector<hw::IdRow> Settings::*>) {
-                    Json rows = Json::array();
-                    for (size_t k = 1 + t.Below(4); k > 0; --k)
-                        rows.push_back(Json{{"FluentId", t.Id()}, {"Category", t.Category()}});
-                    s[key] = rows;
-                } else if constexpr (std::is_same_v<F, hw::SelectionField>) {
-                    s[key] = t.Pick(f.entries());
-                } else {
-                    s[key] = f.values[t.Below(f.values.size())].first;
-                }
-            },
-            entry.field);
-    }
-    return {s, "file"};
 }
 
 // --- the sweep --------------------------------------------------------------------------
@@ -286,13 +122,115 @@ void Sweep(const char* what, unsigned seed, int count, bool mayBeRefused,
 // Counts fit a few minutes on two cores in the sanitizer build, both sweeps in
 // parallel; each settings costs one generator run and up to six compiles.
 TEST(Sweep, ClickedStatesCompile) {
-    Sweep("clicks", 20261215u, 400, false, ClickedState);
+    Sweep("clicks", 20261215u, 400, false, [](std::mt19937& rng) { return ClickedState(rng); });
 }
 
 // A file may hold what the window never shows; the reader may refuse it, naming
 // the file, and otherwise it compiles.
 TEST(Sweep, RandomSettingsFilesCompileOrAreRefused) {
     Sweep("files", 4242u, 400, true, RandomFile);
+}
+
+// --- the hooks a file defines --------------------------------------------------------
+
+// Macro and name of each hook head line: a line that starts DEFINE_.
+std::vector<std::pair<std::string, std::string>> DefinedHooks(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + at, end - at);
+        at = end + 1;
+        if (!line.starts_with("DEFINE_")) continue;
+        const size_t open = line.find('(');
+        const size_t close = line.find_first_of(",)", open);
+        out.emplace_back(std::string(line.substr(0, open)), std::string(line.substr(open + 1, close - open - 1)));
+    }
+    return out;
+}
+
+// The checks read the hooks a file defines from WrittenHooks; the generated files
+// must define exactly those, in that order.
+TEST(Sweep, WrittenHooksAreTheDefineLinesOfTheFile) {
+    WorkDir dir("sweep-hooks");
+    std::mt19937 rng(static_cast<unsigned>(EnvInt("HW_SWEEP_SEED", 2020)));
+    const int count = EnvInt("HW_SWEEP_SETTINGS", 400);
+    int compared = 0, hooks = 0;
+    for (int k = 0; k < count; ++k) {
+        const Candidate c = k % 2 ? RandomFile(rng) : ClickedState(rng);
+        Settings s;
+        try {
+            s = hw::ParseSettings(c.settings.dump(), "random.json");
+        } catch (const hw::SettingsError&) {
+            continue;
+        }
+        hw::RecordingNotifier n;
+        const fs::path file = dir.path() / "hooks.c";
+        ASSERT_EQ(hw::GenerateTo(s, n, file.string()).failures, 0) << c.settings.dump();
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const hw::WrittenHook& h : hw::WrittenHooks(s)) expected.emplace_back(h.macro, h.name);
+        ASSERT_EQ(DefinedHooks(ReadFile(file)), expected) << c.settings.dump() << "\n" << c.how;
+        ++compared;
+        hooks += static_cast<int>(expected.size());
+    }
+    std::printf("%d settings, %d hooks compared\n", compared, hooks);
+    EXPECT_GT(compared, count / 2);
+}
+
+// --- the checks against the compiler ---------------------------------------------------
+
+// Typed names and IDs: an error of the checks means the file does not compile,
+// and a file the checks find no error in compiles.
+TEST(Sweep, CheckErrorsAreExactlyTheFilesThatDoNotCompile) {
+    struct Typed {
+        const char* key;
+        const char* text;
+    };
+    const Typed typed[] = {
+        {"Edit_Init", "INIT_ROOM"},      {"Edit_Init", "2fast"},          {"Edit_Init", "int"},
+        {"Edit_Init", "a b"},            {"Edit_Init", "Message"},        {"Edit_Init", "Var_Output_Data_Function"},
+        {"Edit_Init", "ADJUST"},         {"Edit_Init", "face_list_create"}, {"Edit_Init", "thread_zone_ID"},
+        {"Edit_Demand", "PMV_PPD"},      {"Edit_Demand", "x-y"},          {"Edit_Deltat", "_step"},
+        {"Edit_MAA_Source", "VAR_MEAN_AIR_DIFFUSIVITY"},
+        {"Edit_Adjust_Source", "12"},    {"Edit_Adjust_Source", "012"},   {"Edit_Adjust_Source", "08"},
+        {"Edit_Adjust_Source", "x"},     {"Edit_Adjust_Source", "-3"},
+        {"Edit_BP_Source", "7"},         {"Edit_BP_Source", "09"},        {"Edit_BP_Source", "abc"},
+        {"Edit_Coordinate_Source", "2"}, {"Edit_Coordinate_Source", "08"}, {"Edit_Coordinate_Source", "two"},
+        {"Edit_Thermal_CLO", "0.5"},     {"Edit_Thermal_CLO", "1e"},      {"Edit_Thermal_MET", "09"},
+        {"Edit_Thermal_RH", "sixty"},    {"VL_Zone", "3"},                {"VL_Zone", "09"},
+        {"VL_Zone", "3a"},               {"VL_BC", "0x1F"},               {"VL_BC", "12"},
+    };
+    const Json base = {{"Dimension", "RB_3D"}, {"CpuMode", "RB_CPU_Single"}, {"CB_Basic", true},
+                       {"CB_Init", true}, {"CB_Demand", true}, {"CB_Deltat", true},
+                       {"CB_Adjust", true}, {"Edit_Adjust_Source", "4"}, {"Edit_Adjust_Target", "5"},
+                       {"CB_Boundary_Profile", true}, {"CB_BP_Define_ID", true}, {"Edit_BP_Source", "6"},
+                       {"CB_MAA", true}, {"CB_Coordinate", true}, {"PmvScope", "RB_Coordinate_Select"},
+                       {"Edit_Coordinate_Source", "2"},
+                       {"CB_VL_Zone", true}, {"VL_Zone", {Row("2", "体平均温度(K)")}},
+                       {"CB_VL_BC", true}, {"VL_BC", {Row("3", "面平均温度(K)")}}};
+    WorkDir dir("sweep-checks");
+    std::string disagreements;
+    for (const Typed& t : typed) {
+        Json j = base;
+        if (std::string_view(t.key).starts_with("VL_"))
+            j[t.key] = Json::array({Row(t.text, std::string(t.key) == "VL_Zone" ? "体平均温度(K)" : "面平均温度(K)")});
+        else
+            j[t.key] = t.text;
+        const Settings s = hw::ParseSettings(j.dump(), "typed.json");
+        std::string errors;
+        for (const hw::Diagnostic& d : hw::CheckSettings(s, nullptr))
+            if (d.level == hw::DiagnosticLevel::Error) errors += " " + d.code;
+        hw::RecordingNotifier n;
+        const fs::path file = dir.path() / "typed.c";
+        ASSERT_EQ(hw::GenerateTo(s, n, file.string()).failures, 0) << t.key << "=" << t.text;
+        WriteFile(file, CompleteForUser(ReadFile(file)));
+        const CommandResult r = CompileOnly(file, Flavour{3, Process::Serial});
+        if ((r.status == 0) == errors.empty()) continue;
+        disagreements += std::string(t.key) + " = \"" + t.text + "\": checks" +
+                         (errors.empty() ? std::string(" pass") : ":" + errors) + ", compiler " +
+                         (r.status == 0 ? "accepts" : "refuses:\n" + Head(r.output, 4)) + "\n";
+    }
+    EXPECT_TRUE(disagreements.empty()) << disagreements;
 }
 
 }  // namespace

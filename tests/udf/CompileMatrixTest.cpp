@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "KnownFaults.h"
 #include "MatrixCases.h"
 
 namespace {
@@ -36,7 +35,6 @@ TEST_P(CompileMatrix, EveryFlavourCompiles) {
 
     WorkDir dir("matrix-" + group.name);
     std::string failures;
-    std::vector<std::string> known;
     int compiles = 0;
     // Settings that differ only in what a file does not depend on give the
     // same bytes; each text is compiled once per flavour.
@@ -58,20 +56,11 @@ TEST_P(CompileMatrix, EveryFlavourCompiles) {
             ++compiles;
             const CommandResult r = CompileOnly(source, f);
             if (r.status == 0) continue;
-            if (const KnownFault* fault = FindKnownFault(c.name, Name(f), r.output)) {
-                known.push_back(c.name + " [" + Name(f) + "]: " + fault->text);
-                continue;
-            }
             failures += c.name + " [" + Name(f) + "] (" + source.string() + "):\n" + Head(r.output) + "\n";
         }
     }
     EXPECT_TRUE(failures.empty()) << failures;
     std::printf("%zu settings, %d compiles\n", group.cases.size(), compiles);
-    if (failures.empty() && !known.empty()) {
-        std::string text;
-        for (const auto& k : known) text += k + "\n";
-        GTEST_SKIP() << "known faults, not yet fixed in the writers:\n" << text;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Udf, CompileMatrix, testing::ValuesIn(GroupNames()),

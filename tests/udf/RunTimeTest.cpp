@@ -84,12 +84,6 @@ double RowValue(const Row_& row, const char* const* labels, size_t n, const std:
     return 0.;
 }
 
-// Zone and domain temperature averages are means over every cell, fluid or
-// solid (the velocity averages sum fluid cells only). The written tables once
-// summed the temperature in fluid zones only, which made a solid zone's
-// coefficient its mean square temperature; false models that form.
-constexpr bool kTemperatureMeanOverAllCells = true;
-
 struct ZoneStats {
     int id, n;
     bool fluid;
@@ -133,9 +127,10 @@ DomainStats Domain_(const Options& o) {
         double zT = 0, zU = 0, zV = 0, zW = 0, zS = 0, age = 0;
         for (int c = 0; c < t->n_int; ++c) {
             z.volume += At(t, HW_MOCK_VOLUME, c);
-            if (kTemperatureMeanOverAllCells) zT += At(t, HW_MOCK_T, c);
+            // Temperature averages are means over every cell, fluid or solid; the
+            // velocity averages sum fluid cells only.
+            zT += At(t, HW_MOCK_T, c);
             if (t->kind != HW_MOCK_FLUID) continue;
-            if (!kTemperatureMeanOverAllCells) zT += At(t, HW_MOCK_T, c);
             zU += At(t, HW_MOCK_U, c);
             zV += At(t, HW_MOCK_V, c);
             zW += At(t, HW_MOCK_W, c);
@@ -379,7 +374,6 @@ struct RunCase {
     std::string name;
     Json settings;
     int dims;
-    const char* knownFault = nullptr;  // skipped with this text while the time series shows it
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name << " (" << c.dims << "D)"; }
@@ -462,15 +456,6 @@ TEST_P(RunTime, LoggedNumbersMatchTheMesh) {
     EXPECT_EQ(count("Reporting from Node 0: Data output (on demand) done ...\n"),
               hooks.find("HW_HOOK_DEMAND") != std::string::npos ? 1 : 0);
     EXPECT_EQ(count("Reporting from Node"), count("\nReporting from Node 0: "));
-    if (c.knownFault) {
-        for (const char* prefix : {"Output_Boundary_Vars", "Output_Interior_Vars", "Output_Zone_Vars"}) {
-            const fs::path series = dir.path() / (std::string(prefix) + "_Execute_at_End.xls");
-            if (!fs::exists(series)) continue;
-            const auto got = Records(DecodeLog(ReadFile(series)).text);
-            for (const auto& r : got)
-                if (r.size() != got[0].size()) GTEST_SKIP() << "known fault, not yet fixed: " << c.knownFault;
-        }
-    }
     struct FileCheck {
         Kind kind;
         const char* prefix;
@@ -545,11 +530,6 @@ TEST(RunTimeFaults, SolidZoneTemperatureCoefficient) {
         seen = true;
         ASSERT_EQ(r[8], labels::kZoneKT);
         const double logged = std::strtod(r[9].c_str(), nullptr);
-        if (!kTemperatureMeanOverAllCells && logged > 1e4)
-            GTEST_SKIP() << "known fault, not yet fixed: the solid zone's temperature coefficient is its mean square "
-                            "temperature, logged "
-                         << logged << " %, a deviation gives " << sound * 100 << " % (Output_IO_Basic.cpp)";
-        EXPECT_FALSE(!kTemperatureMeanOverAllCells) << "fixed in the writer: set kTemperatureMeanOverAllCells";
         EXPECT_NEAR(logged, sound * 100, 1e-5 * sound * 100);
     }
     EXPECT_TRUE(seen);

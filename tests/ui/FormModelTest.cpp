@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "settings/Implications.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFields.h"
 #include "form/FormModel.h"
@@ -512,6 +513,30 @@ TEST(FormRules, EveryPmvTypeEnablesTheParametersAndNoSelectionDisablesThem) {
         m.UserSelect("CB_Coordinate_Type_Source", i);
         EXPECT_EQ(m.Selected("CB_Coordinate_Type_Source").text, kCoordinateTypes[i]);
         for (const auto& c : kPmvParameters) EXPECT_TRUE(m.IsEnabled(c)) << c << " entry " << i;
+    }
+}
+
+std::string FlagKey(bool hw::Settings::*member) {
+    for (const hw::SettingsField& f : hw::SettingsFields())
+        if (const auto* m = std::get_if<bool hw::Settings::*>(&f.field); m && *m == member) return f.name;
+    throw std::out_of_range("not a check box");
+}
+
+// Every "A needs B" row, whatever the state before the click.
+TEST(FormRules, TickingAnOptionTicksItsNeedsAndClearingANeedClearsIt) {
+    ASSERT_FALSE(hw::Implications().empty());
+    for (const hw::Implication& row : hw::Implications()) {
+        const std::string option = FlagKey(row.option);
+        for (bool hw::Settings::*need : row.needs) {
+            FormModel m;
+            m.PrepareForm();
+            for (bool hw::Settings::*other : row.needs) m.SetFlag(FlagKey(other), false);
+            m.SetFlag(option, true);
+            for (bool hw::Settings::*other : row.needs) EXPECT_TRUE(m.Flag(FlagKey(other))) << option;
+            m.SetFlag(FlagKey(need), false);
+            EXPECT_FALSE(m.Flag(option)) << FlagKey(need);
+            EXPECT_EQ(hw::BrokenImplication(m.settings()), nullptr);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "vocabulary/Catalogue.h"
 #include "generator/Writers.h"
+#include "settings/Implications.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -262,16 +263,17 @@ TEST_F(InWorkingDir, MissingFolderIsAFailureWithPathAndReason) {
     Settings s = hw::StartupSettings();
     s.Edit_Output_File_Name = "no-such-folder/UDF";
     s.CB_VL_Zone = s.CB_Init = s.CB_Demand = s.CB_Execute_at_End = s.CB_Deltat = s.CB_Coordinate = true;
+    s.CB_Basic = true;  // PMV-PPD output needs it
     hw::RecordingNotifier n;
     const hw::GenerationResult r = hw::Generate(s, n);
     const std::string path = (fs::current_path() / "no-such-folder/UDF.c").string();
     const std::string reason = std::strerror(ENOENT);
     std::vector<std::string> expected;
-    for (const char* word : {"Head", "Head_Zone", "Init", "Demand", "Execute_at_End", "Deltat", "Var IO"})
+    for (const char* word : {"Head", "struct", "Head_Zone", "Init", "Demand", "Execute_at_End", "Deltat", "Var IO"})
         expected.push_back("UDF generating \"" + std::string(word) + "\" failed: " + path + ": " + reason);
     expected.push_back("UDF generation failed: " + path + ": " + reason);
     EXPECT_EQ(n.Texts(), expected);
-    EXPECT_EQ(r.failures, 9);  // the prototype and the PMV-PPD hook share their steps' words
+    EXPECT_EQ(r.failures, 10);  // the prototype and the PMV-PPD hook share their steps' words
     EXPECT_EQ(r.path, path);
     EXPECT_FALSE(fs::exists("no-such-folder"));
 
@@ -409,6 +411,31 @@ TEST_F(InWorkingDir, RefusedSettingsFilesWriteNothing) {
         EXPECT_NE(err.find("bad.json"), std::string::npos) << err;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
         EXPECT_FALSE(fs::exists("UDF.c")) << c.json;
+    }
+}
+
+// Every "A needs B" row: a file that ticks A without one of its needs is refused
+// with the row's message, and the generator refuses such settings before writing.
+TEST_F(InWorkingDir, EachImplicationIsRefusedByTheReaderAndTheGenerator) {
+    ASSERT_FALSE(hw::Implications().empty());
+    for (const hw::Implication& row : hw::Implications()) {
+        for (bool Settings::*missing : row.needs) {
+            Settings s = EverythingTicked();
+            s.*row.option = true;
+            s.*missing = false;
+            const std::string json = hw::SettingsToJson(s);
+            try {
+                hw::ParseSettings(json, "x.json");
+                ADD_FAILURE() << "accepted: " << json;
+            } catch (const hw::SettingsError& e) {
+                EXPECT_EQ(std::string(e.what()), "x.json: " + hw::ImplicationMessage(row));
+            }
+            hw::RecordingNotifier n;
+            EXPECT_THROW(hw::Generate(s, n), std::invalid_argument);
+            EXPECT_FALSE(fs::exists("UDF.c"));
+            s.*missing = true;
+            EXPECT_EQ(hw::ParseSettings(hw::SettingsToJson(s), "x.json"), s);
+        }
     }
 }
 

@@ -67,7 +67,6 @@ TEST_P(VarOutputStructure, EveryIfHasOneEndifAndEveryBraceCloses) {
     s.VL_BC = {{"3", "面平均温度(K)"}, {"", ""}, {"4", "面最高全压(Pa)"}};
     s.VL_Interior = {{"5", "面最低温度(K)"}};
     s.VL_Zone = {{"2", "体平均温度(K)"}, {"6", "体最小空气龄(s)"}};
-    if (hwtest::Section(s, hw::EmitVarOutputTail).empty()) GTEST_SKIP() << "the tail is not written yet";
     const std::string text = hwtest::Section(s, hw::EmitVarOutputFunction);
     const Balance b = Measure(text);
     EXPECT_EQ(b.openIfs, 0);

@@ -174,6 +174,8 @@ void hw_mock_node_to_host_real(real *a, int n);
 #endif
 
 /* ---- console ---- */
+/* Declared as the platform declares it, so a hook of this name does not compile. */
+void Message(const char *format, ...);
 void hw_mock_message0(const char *format, ...);
 #define Message0 hw_mock_message0
 
