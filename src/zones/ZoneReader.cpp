@@ -313,7 +313,9 @@ std::string FaceTypeName(uint64_t code) {
         case 31: return "parent";
         case 36: return "outflow";
         case 37: return "axis";
-        default: return "";
+        // Codes from 1000 up keep the kind in their last three digits: files
+        // Fluent wrote give periodic zones and their shadows 1012 and 1008.
+        default: return code >= 1000 && code < 2000 ? FaceTypeName(code - 1000) : "";
     }
 }
 
@@ -468,7 +470,9 @@ private:
             nodeDimension_ = static_cast<int>(h[4]);
 
         SkipSpace();
-        const int c = in_.Get();
+        // A binary section with nothing to say (one element type for all its
+        // cells) ends right after its header.
+        const int c = binaryForm && TakeBinaryEnd(s) ? ')' : in_.Get();
         if (c == '(') {
             if (h.size() < 5 && base == 13) Fail(s, "a face section with data needs its face type in the header");
             if (binaryForm)
@@ -590,6 +594,17 @@ private:
         }
     }
 
+    // "End of Binary Section NNNN)" at the current position, taken when there.
+    bool TakeBinaryEnd(const Section& s) {
+        const size_t avail = in_.Fill(kBinaryEnd.size() + 64);
+        if (avail < kBinaryEnd.size() || std::memcmp(in_.Data(), kBinaryEnd.data(), kBinaryEnd.size()) != 0)
+            return false;
+        const size_t n = MatchIndexClose(in_.Data() + kBinaryEnd.size(), avail - kBinaryEnd.size(), s.index);
+        if (!n) return false;
+        in_.Advance(kBinaryEnd.size() + n);
+        return true;
+    }
+
     // Sections of unknown meaning with a binary number: header, then nothing or binary data.
     void SkipBinary(const Section& s) {
         SkipSpace();
@@ -598,6 +613,7 @@ private:
             SkipBalanced(s);
         }
         SkipSpace();
+        if (TakeBinaryEnd(s)) return;
         const int c = in_.Get();
         if (c == ')') return;
         if (c == '(') {
@@ -674,6 +690,7 @@ private:
         CaseZones out;
         out.dimension = dimension_ ? dimension_ : nodeDimension_;
         for (const auto& [key, tally] : tallies_) {
+            if (tally.count == 0) continue;  // declared, but nothing in the file to pick
             Zone z;
             z.id = key.first;
             z.cell = key.second;
@@ -688,7 +705,7 @@ private:
         if (out.zones.empty())
             throw ZoneError(name_ + ": no cell or face zones found (not a Fluent mesh or case file)");
         std::stable_sort(out.zones.begin(), out.zones.end(),
-                         [](const Zone& a, const Zone& b) { return a.id < b.id || (a.id == b.id && a.cell && !b.cell); });
+                         [](const Zone& a, const Zone& b) { return a.cell != b.cell ? a.cell : a.id < b.id; });
         return out;
     }
 

@@ -126,6 +126,39 @@ TEST(ZoneReader, CommandLinePrintsTheGoldenTableAndJson) {
     }
 }
 
+// Files Fluent, Fluent Meshing and GAMBIT wrote, and fixtures of the forms
+// those lack (bodiless 2012 sections, TGrid's header with CR LF, 2D, periodic
+// pairs, polyhedra, double precision, edge and declared-only zones).
+const std::vector<std::string> kClassicTables = {
+    HW_ZONES_REAL "/hex.msh", HW_ZONES_REAL "/cav.msh.gz", HW_ZONES_REAL "/elbow.cas.gz",
+    kFixtures + "/channel-2d-bin.msh", kFixtures + "/poly-bin.cas",
+};
+
+TEST(ZoneReader, FilesOfEveryWriterGiveTheirTables) {
+    for (const std::string& path : kClassicTables) {
+        SCOPED_TRACE(path);
+        const std::string golden = ReadBytes(path + ".zones.tsv");
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(Table(hw::ReadZones(path)), golden);
+        EXPECT_EQ(Table(FromMemory(ReadBytes(path))), golden);
+    }
+    EXPECT_EQ(hw::ReadZones(kFixtures + "/channel-2d-bin.msh").dimension, 2);
+    EXPECT_EQ(hw::ReadZones(HW_ZONES_REAL "/elbow.cas.gz").dimension, 3);
+}
+
+TEST(ZoneReader, BodilessSectionsMustEndWithTheirOwnNumber) {
+    // The end marker names the section; another number is damage, not an end.
+    const std::string bytes = "(2 3)\n(3012 (9 1 d8 1 4)\nEnd of Binary Section 2012)\n";
+    try {
+        FromMemory(bytes);
+        ADD_FAILURE() << "no error";
+    } catch (const hw::ZoneError& e) {
+        EXPECT_NE(std::string(e.what()).find("section 3012 at offset 6"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Table(FromMemory("(2041 (1 2)\nEnd of Binary Section 2041)\n(12 (7 1 a 1 3))\n")),
+              "id\tname\ttype\tkind\tcount\n7\t\t\tcell\t10\n");
+}
+
 TEST(ZoneReader, CommandLineRefusesBadFilesAndUsage) {
     int status = -1;
     const std::string dat = kFixtures + "/office.dat";
