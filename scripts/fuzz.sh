@@ -21,6 +21,7 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 seconds=$((total / ${#targets[@]}))
 [ "$seconds" -ge 10 ] || seconds=10
 export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
 for target in "${targets[@]}"; do
