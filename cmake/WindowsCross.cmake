@@ -28,3 +28,18 @@ function(hw_wine_path out path)
   string(REPLACE "/" "\\" p "${path}")
   set(${out} "Z:${p}" PARENT_SCOPE)
 endfunction()
+
+# libhdf5 for the zone reader's HDF5 form: Debian ships none for mingw-w64, so
+# scripts/build-hdf5-mingw.sh builds it (static, C only, deflate from the zlib
+# above); HW_WIN_HDF5_ROOT names the folder it prints.
+set(HW_WIN_HDF5_ROOT "" CACHE PATH "HDF5 built for x86_64-w64-mingw32 by scripts/build-hdf5-mingw.sh")
+if(NOT HW_WIN_HDF5_ROOT)
+  message(FATAL_ERROR "HW_WIN_HDF5_ROOT is not set: run scripts/build-hdf5-mingw.sh and pass the folder it prints")
+endif()
+find_package(ZLIB REQUIRED)
+find_library(HW_WIN_HDF5_LIBRARY NAMES hdf5 libhdf5 PATHS ${HW_WIN_HDF5_ROOT}/lib
+             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+add_library(HDF5::HDF5 STATIC IMPORTED)
+set_target_properties(HDF5::HDF5 PROPERTIES IMPORTED_LOCATION ${HW_WIN_HDF5_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${HW_WIN_HDF5_ROOT}/include
+  INTERFACE_LINK_LIBRARIES "ZLIB::ZLIB;shlwapi;ws2_32")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds for 64-bit Windows with mingw-w64:
+# Cross-builds for 64-bit Windows with mingw-w64 (and libhdf5 for it,
+# scripts/build-hdf5-mingw.sh, once and cached):
 # - build-windows/: the Qt-free part (hookwright-gen.exe, static, needing only
 #   KERNEL32 and msvcrt; the core's tests as .exe files) and
 #   build-windows/hookwright-gen-windows-x64.zip: the program, README, examples;
@@ -12,8 +13,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${WINDOWS_BUILD_DIR:-build-windows}
+# libhdf5 for the HDF5 form of cases and meshes, built once and cached.
+hdf5=$(scripts/build-hdf5-mingw.sh)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DHW_GUI=OFF -DHW_BENCH=OFF -DHW_WERROR=ON >/dev/null
+  -DHW_GUI=OFF -DHW_BENCH=OFF -DHW_WERROR=ON -DHW_WIN_HDF5_ROOT="$hdf5" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target hookwright-gen hw_unit_tests hw_zones_tests hookwright-gen-wrong-cp
 
 pack() {  # pack FOLDER_NAME ZIP: zips $build/zip/FOLDER_NAME
@@ -35,7 +38,7 @@ qt=$(scripts/build-qt-mingw.sh)
 gui="$build/gui"
 cmake -S . -B "$gui" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-shared.cmake -DCMAKE_BUILD_TYPE=Release \
   -DHW_WIN_QT_ROOT="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DHW_GUI=ON -DHW_BENCH=OFF -DHW_WERROR=ON >/dev/null
+  -DHW_GUI=ON -DHW_BENCH=OFF -DHW_WERROR=ON -DHW_WIN_HDF5_ROOT="$hdf5" >/dev/null
 gui_tests=$(cmake --build "$gui" --target help | sed -n 's/^\.\.\. \(hw_[a-z]*_tests\)$/\1/p' |
             grep -E '^hw_(form|window|app|zonesui|viewer|viewmodel)_tests$' || true)
 cmake --build "$gui" -j"$(nproc)" --target hookwright hookwright-gen $gui_tests

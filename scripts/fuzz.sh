@@ -21,6 +21,7 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 seconds=$((total / ${#targets[@]}))
 [ "$seconds" -ge 10 ] || seconds=10
 export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
 for target in "${targets[@]}"; do
@@ -31,10 +32,14 @@ for target in "${targets[@]}"; do
   mkdir -p "$work/corpus" "$work/findings" "$corpus"
   # New inputs go to the copy; the kept corpus changes only by findings.
   cp -r "$corpus/." "$work/corpus/"
+  # Every zone target also starts from the files Fluent wrote.
+  case $name in
+    zones*) find tests/zones/real -type f ! -name '*.tsv' ! -name '*.md' -exec cp {} "$work/corpus/" \; ;;
+  esac
   options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$work/findings/")
   [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
-  echo "fuzz: $target for ${seconds}s on $(find "$corpus" -type f | wc -l) inputs"
+  echo "fuzz: $target for ${seconds}s on $(find "$work/corpus" -type f | wc -l) inputs"
   status=0
   "$build/bin/$target" "${options[@]}" "$work/corpus" >"$work/log" 2>&1 || status=$?
   grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done )' "$work/log" | sed 's/^/  /' || true

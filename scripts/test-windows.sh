@@ -33,6 +33,13 @@ timeout 300 "$run" --prefix
 timeout 600 "$run" "$build/bin/hw_unit_tests.exe" --gtest_brief=1 \
   --gtest_filter=-InWorkingDir.MissingFolderIsAFailureWithPathAndReason:InWorkingDir.HeadlessGeneratorExitCodes
 timeout 600 "$run" "$build/bin/hw_zones_tests.exe" --gtest_brief=1
+# The files Fluent, Fluent Meshing and GAMBIT wrote give their tables (CR LF on the console).
+for f in tests/zones/real/*.zones.tsv; do
+  file=${f%.zones.tsv}
+  timeout 120 "$run" "$build/bin/hookwright-gen.exe" --zones "$file" | tr -d '\r' | diff -u "$f" - ||
+    { echo "test-windows: $file: the Windows build's zone table differs" >&2; exit 1; }
+done
+echo "test-windows: the real files' zone tables match"
 timeout 1200 python3 tests/windows/compare.py --linux "$linux_gen" --wine-run "$run" \
   --windows "$build/bin/hookwright-gen.exe" --wrong "$build/bin/hookwright-gen-wrong-cp.exe" \
   --golden tests/golden/cases --work "$build/compare" --sweep "${WINDOWS_SWEEP:-40}"

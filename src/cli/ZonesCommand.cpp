@@ -14,7 +14,7 @@ const char* kZonesUsage =
     "usage: hookwright-gen --zones FILE [--json]\n"
     "\n"
     "Prints the cell and face zones of a Fluent mesh or case file (.msh, .cas, text\n"
-    "or binary, either gzip-compressed), one per line, tab-separated: id, name,\n"
+    "or binary, either gzip-compressed; .msh.h5, .cas.h5), one per line, tab-separated: id, name,\n"
     "type, kind (cell or face), count (elements), after a header line; --json prints\n"
     "them as a JSON array instead.\n"
     "\n"

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "window/MainWindow.h"
+#include "window/ZoneFile.h"
 #include "form/WindowLayout.h"
 #include "form/ZoneChoice.h"
 
@@ -188,7 +189,7 @@ void ZonePanel::Add(ListKind g) {
 bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path) {
     CaseZones zones;
     try {
-        zones = ReadZones(path.toStdString());
+        zones = ReadZonesApart(path);
     } catch (const std::exception& e) {
         QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
                              QStringLiteral("无法读取 %1:\n%2").arg(path, QString::fromStdString(e.what())));
@@ -222,7 +223,7 @@ bool ReopenCaseOf(QWidget* parent, MainWindow& window) {
         return false;
     }
     try {
-        window.setCaseZones(ReadZones(path.toStdString()));
+        window.setCaseZones(ReadZonesApart(path));
     } catch (const std::exception& e) {
         QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
                              QStringLiteral("设置中记录的网格/工况文件无法读取:\n%1\n%2").arg(path, QString::fromStdString(e.what())));
@@ -237,7 +238,7 @@ bool ReopenCaseOf(QWidget* parent, MainWindow& window) {
 bool ChooseAndReadCase(QWidget* parent, MainWindow& window) {
     const QString path = QFileDialog::getOpenFileName(
         parent, QStringLiteral("读取网格/工况文件"), QString(),
-        QStringLiteral("Fluent 网格/工况文件 (*.msh *.cas *.msh.gz *.cas.gz);;所有文件 (*)"));
+        QStringLiteral("Fluent 网格/工况文件 (*.msh *.cas *.msh.gz *.cas.gz *.msh.h5 *.cas.h5);;所有文件 (*)"));
     return !path.isEmpty() && ReadCaseInto(parent, window, path);
 }
 

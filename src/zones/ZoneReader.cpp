@@ -1,5 +1,7 @@
 #include "zones/ZoneReader.h"
 
+#include "Detail.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <zlib.h>
@@ -295,28 +297,6 @@ int HexValue(int c) {
     return -1;
 }
 
-// Face zone types by the number Fluent writes in a face section's header.
-std::string FaceTypeName(uint64_t code) {
-    switch (code) {
-        case 2: return "interior";
-        case 3: return "wall";
-        case 4: return "pressure-inlet";
-        case 5: return "pressure-outlet";
-        case 7: return "symmetry";
-        case 8: return "periodic-shadow";
-        case 9: return "pressure-far-field";
-        case 10: return "velocity-inlet";
-        case 12: return "periodic";
-        case 14: return "fan";
-        case 20: return "mass-flow-inlet";
-        case 24: return "interface";
-        case 31: return "parent";
-        case 36: return "outflow";
-        case 37: return "axis";
-        default: return "";
-    }
-}
-
 struct Section {
     unsigned index;
     uint64_t start;
@@ -333,6 +313,18 @@ public:
 
     CaseZones Run() {
         if (in_.Peek() < 0) throw ZoneError(name_ + ": empty file (0 bytes)");
+        ReadAll();
+        return Finish();
+    }
+
+    // The (39) and (45) entries of a text that holds nothing else of use.
+    ZoneNames NamesOnly() {
+        ReadAll();
+        return std::move(names_);
+    }
+
+private:
+    void ReadAll() {
         for (;;) {
             SkipSpace();
             const int c = in_.Peek();
@@ -350,10 +342,8 @@ public:
             sawSection_ = true;
             ReadSection(s);
         }
-        return Finish();
     }
 
-private:
     [[noreturn]] void Fail(uint64_t offset, const std::string& what) const {
         throw ZoneError(name_ + ": offset " + std::to_string(offset) + ": " + what);
     }
@@ -468,7 +458,9 @@ private:
             nodeDimension_ = static_cast<int>(h[4]);
 
         SkipSpace();
-        const int c = in_.Get();
+        // A binary section with nothing to say (one element type for all its
+        // cells) ends right after its header.
+        const int c = binaryForm && TakeBinaryEnd(s) ? ')' : in_.Get();
         if (c == '(') {
             if (h.size() < 5 && base == 13) Fail(s, "a face section with data needs its face type in the header");
             if (binaryForm)
@@ -590,6 +582,17 @@ private:
         }
     }
 
+    // "End of Binary Section NNNN)" at the current position, taken when there.
+    bool TakeBinaryEnd(const Section& s) {
+        const size_t avail = in_.Fill(kBinaryEnd.size() + 64);
+        if (avail < kBinaryEnd.size() || std::memcmp(in_.Data(), kBinaryEnd.data(), kBinaryEnd.size()) != 0)
+            return false;
+        const size_t n = MatchIndexClose(in_.Data() + kBinaryEnd.size(), avail - kBinaryEnd.size(), s.index);
+        if (!n) return false;
+        in_.Advance(kBinaryEnd.size() + n);
+        return true;
+    }
+
     // Sections of unknown meaning with a binary number: header, then nothing or binary data.
     void SkipBinary(const Section& s) {
         SkipSpace();
@@ -598,6 +601,7 @@ private:
             SkipBalanced(s);
         }
         SkipSpace();
+        if (TakeBinaryEnd(s)) return;
         const int c = in_.Get();
         if (c == ')') return;
         if (c == '(') {
@@ -674,6 +678,7 @@ private:
         CaseZones out;
         out.dimension = dimension_ ? dimension_ : nodeDimension_;
         for (const auto& [key, tally] : tallies_) {
+            if (tally.count == 0) continue;  // declared, but nothing in the file to pick
             Zone z;
             z.id = key.first;
             z.cell = key.second;
@@ -688,7 +693,7 @@ private:
         if (out.zones.empty())
             throw ZoneError(name_ + ": no cell or face zones found (not a Fluent mesh or case file)");
         std::stable_sort(out.zones.begin(), out.zones.end(),
-                         [](const Zone& a, const Zone& b) { return a.id < b.id || (a.id == b.id && a.cell && !b.cell); });
+                         [](const Zone& a, const Zone& b) { return a.cell != b.cell ? a.cell : a.id < b.id; });
         return out;
     }
 
@@ -697,14 +702,8 @@ private:
     bool sawSection_ = false;
     int dimension_ = 0, nodeDimension_ = 0;
     std::map<std::pair<int, bool>, Tally> tallies_;
-    std::map<int, std::pair<std::string, std::string>> names_;
+    ZoneNames names_;
 };
-
-[[noreturn]] void RefuseHdf5(const std::string& name) {
-    throw ZoneError(name +
-                    ": this is the HDF5 form of a Fluent file (.cas.h5/.msh.h5), which is not supported; "
-                    "in Fluent, write the case or mesh in the classic format (.cas, .msh or .gz) and read that");
-}
 
 CaseZones ParseFrom(Source& source, const std::string& name, size_t capacity = kBufferSize) {
     Input in(source, capacity);
@@ -712,6 +711,35 @@ CaseZones ParseFrom(Source& source, const std::string& name, size_t capacity = k
 }
 
 }  // namespace
+
+std::string FaceTypeName(uint64_t code) {
+    switch (code) {
+        case 2: return "interior";
+        case 3: return "wall";
+        case 4: return "pressure-inlet";
+        case 5: return "pressure-outlet";
+        case 7: return "symmetry";
+        case 8: return "periodic-shadow";
+        case 9: return "pressure-far-field";
+        case 10: return "velocity-inlet";
+        case 12: return "periodic";
+        case 14: return "fan";
+        case 20: return "mass-flow-inlet";
+        case 24: return "interface";
+        case 31: return "parent";
+        case 36: return "outflow";
+        case 37: return "axis";
+        // Codes from 1000 up keep the kind in their last three digits: files
+        // Fluent wrote give periodic zones and their shadows 1012 and 1008.
+        default: return code >= 1000 && code < 2000 ? FaceTypeName(code - 1000) : "";
+    }
+}
+
+ZoneNames ParseZoneNames(const std::string& text, const std::string& name) {
+    MemSource source(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    Input in(source, std::min(kBufferSize, std::max<size_t>(4096, text.size() + 1)));
+    return Parser(in, name).NamesOnly();
+}
 
 CaseZones ReadZones(const std::string& path) {
     const int fd = OpenForReading(path);
@@ -730,7 +758,7 @@ CaseZones ReadZones(const std::string& path) {
     }
     if (got == sizeof magic && std::memcmp(magic, kHdf5Magic, sizeof magic) == 0) {
         ::close(fd);
-        RefuseHdf5(path);
+        return ReadHdf5Zones(path);
     }
     if (got >= 2 && magic[0] == kGzipMagic[0] && magic[1] == kGzipMagic[1]) {
         GzFileSource source(fd, path);
@@ -744,7 +772,8 @@ CaseZones ReadZones(const std::string& path) {
 }
 
 CaseZones ParseZones(const uint8_t* data, size_t size, const std::string& name) {
-    if (size >= sizeof kHdf5Magic && std::memcmp(data, kHdf5Magic, sizeof kHdf5Magic) == 0) RefuseHdf5(name);
+    if (size >= sizeof kHdf5Magic && std::memcmp(data, kHdf5Magic, sizeof kHdf5Magic) == 0)
+        return ParseHdf5Zones(data, size, name);
     if (size >= 2 && data[0] == kGzipMagic[0] && data[1] == kGzipMagic[1]) {
         MemGzSource source(data, size, name);
         return ParseFrom(source, name);

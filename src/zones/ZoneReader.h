@@ -19,7 +19,7 @@ struct Zone {
 
 struct CaseZones {
     int dimension = 0;        // 2 or 3; 0 when the file does not say
-    std::vector<Zone> zones;  // by id, cell zones before face zones of the same id
+    std::vector<Zone> zones;  // cell zones, then face zones, each by id; only zones with elements
 };
 
 // The message names the file and the offset or section of the fault.

@@ -354,6 +354,64 @@ private slots:
         QVERIFY2(shown.contains("bad.cas"), qPrintable(shown));
         QCOMPARE(window->caseZones()->zones.size(), 8u);
     }
+
+    // The HDF5 form is read by hookwright-gen beside the test program, in a
+    // child process: its zones reach the panel, its failures are told.
+    void hdf5CaseReadApart() {
+        QVERIFY(hw::ReadCaseInto(window.get(), *window, QStringLiteral(HW_ZONES_REAL "/nozzle-2D-WB.cas.h5")));
+        const hw::CaseZones* zones = window->caseZones();
+        QVERIFY(zones);
+        QCOMPARE(zones->zones.size(), 5u);
+        QCOMPARE(zones->zones[0].name, std::string("geom_fluid"));
+        QCOMPARE(zones->zones[0].type, std::string("fluid"));
+        QVERIFY(zones->zones[0].cell);
+        QCOMPARE(zones->zones[1].count, uint64_t{8239});
+        QCOMPARE(Get<QTreeWidget>(Get<hw::ZonePanel>("ZonePanel"), "ZoneList")->topLevelItemCount(), 5);
+
+        QTemporaryDir dir;
+        QFile cut(dir.filePath("cut.cas.h5"));
+        QFile whole(QStringLiteral(HW_ZONES_REAL "/simple-duct.msh.h5"));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && whole.open(QIODevice::ReadOnly));
+        cut.write(whole.read(whole.size() / 2));
+        cut.close();
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QVERIFY(!hw::ReadCaseInto(window.get(), *window, cut.fileName()));
+        QVERIFY2(shown.contains(cut.fileName() + ": "), qPrintable(shown));
+        QCOMPARE(window->caseZones()->zones.size(), 5u);
+    }
+
+    // A reader that crashes on a file takes only itself down: the window
+    // tells it and keeps what it had.
+    void crashWhileReadingIsTold() {
+        ReadOffice();
+        QTemporaryDir dir;
+        const QString crasher = dir.filePath("crashing-gen");
+        QFile script(crasher);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nkill -SEGV $$\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOOKWRIGHT_GEN", crasher.toUtf8());
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        const bool read = hw::ReadCaseInto(window.get(), *window, QStringLiteral(HW_ZONES_REAL "/simple-duct.msh.h5"));
+        qunsetenv("HOOKWRIGHT_GEN");
+        QVERIFY(!read);
+        QVERIFY2(shown.contains("simple-duct.msh.h5") && shown.contains("abnormally"), qPrintable(shown));
+        QCOMPARE(window->caseZones()->zones.size(), 8u);
+        QVERIFY(window->isVisible());
+    }
 };
 
 QTEST_MAIN(ZonesUiTest)

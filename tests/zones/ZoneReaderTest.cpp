@@ -126,6 +126,162 @@ TEST(ZoneReader, CommandLinePrintsTheGoldenTableAndJson) {
     }
 }
 
+// Files Fluent, Fluent Meshing and GAMBIT wrote, and fixtures of the forms
+// those lack (bodiless 2012 sections, TGrid's header with CR LF, 2D, periodic
+// pairs, polyhedra, double precision, edge and declared-only zones).
+const std::vector<std::string> kClassicTables = {
+    HW_ZONES_REAL "/hex.msh", HW_ZONES_REAL "/cav.msh.gz", HW_ZONES_REAL "/elbow.cas.gz",
+    kFixtures + "/channel-2d-bin.msh", kFixtures + "/poly-bin.cas",
+};
+
+TEST(ZoneReader, FilesOfEveryWriterGiveTheirTables) {
+    for (const std::string& path : kClassicTables) {
+        SCOPED_TRACE(path);
+        const std::string golden = ReadBytes(path + ".zones.tsv");
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(Table(hw::ReadZones(path)), golden);
+        EXPECT_EQ(Table(FromMemory(ReadBytes(path))), golden);
+    }
+    EXPECT_EQ(hw::ReadZones(kFixtures + "/channel-2d-bin.msh").dimension, 2);
+    EXPECT_EQ(hw::ReadZones(HW_ZONES_REAL "/elbow.cas.gz").dimension, 3);
+}
+
+TEST(ZoneReader, BodilessSectionsMustEndWithTheirOwnNumber) {
+    // The end marker names the section; another number is damage, not an end.
+    const std::string bytes = "(2 3)\n(3012 (9 1 d8 1 4)\nEnd of Binary Section 2012)\n";
+    try {
+        FromMemory(bytes);
+        ADD_FAILURE() << "no error";
+    } catch (const hw::ZoneError& e) {
+        EXPECT_NE(std::string(e.what()).find("section 3012 at offset 6"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Table(FromMemory("(2041 (1 2)\nEnd of Binary Section 2041)\n(12 (7 1 a 1 3))\n")),
+              "id\tname\ttype\tkind\tcount\n7\t\t\tcell\t10\n");
+}
+
+// The HDF5 form: the files Fluent and Fluent Meshing wrote, and fixtures of a
+// solid zone with a periodic pair and edge zones, a mesh without Thread
+// Variables whose names have no NUL, and a surface mesh without cells.
+const std::vector<std::string> kHdf5Tables = {
+    HW_ZONES_REAL "/nozzle-2D-WB.cas.h5", HW_ZONES_REAL "/simple-duct.msh.h5", kFixtures + "/room.cas.h5",
+    kFixtures + "/duct-nowords.msh.h5", kFixtures + "/surface.msh.h5",
+};
+
+TEST(ZoneReader, Hdf5FilesGiveTheirTables) {
+    for (const std::string& path : kHdf5Tables) {
+        SCOPED_TRACE(path);
+        const std::string golden = ReadBytes(path + ".zones.tsv");
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(Table(hw::ReadZones(path)), golden);
+        EXPECT_EQ(Table(FromMemory(ReadBytes(path), path)), golden);
+    }
+    EXPECT_EQ(hw::ReadZones(HW_ZONES_REAL "/nozzle-2D-WB.cas.h5").dimension, 2);
+    EXPECT_EQ(hw::ReadZones(HW_ZONES_REAL "/simple-duct.msh.h5").dimension, 3);
+}
+
+// The table as JSON, the way hookwright-gen --zones --json prints it.
+std::string JsonOf(const std::string& tsv) {
+    std::istringstream in(tsv);
+    std::string line, out = "[";
+    std::getline(in, line);
+    bool first = true;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) f.push_back(cell);
+        while (f.size() < 5) f.push_back("");
+        out += std::string(first ? "" : ",") + "\n  {\n    \"id\": " + f[0] + ",\n    \"name\": \"" + f[1] +
+               "\",\n    \"type\": \"" + f[2] + "\",\n    \"kind\": \"" + f[3] + "\",\n    \"count\": " + f[4] +
+               "\n  }";
+        first = false;
+    }
+    return out + "\n]\n";
+}
+
+TEST(ZoneReader, CommandLinePrintsTheRealFilesTables) {
+    std::vector<std::string> all = kClassicTables;
+    all.insert(all.end(), kHdf5Tables.begin(), kHdf5Tables.end());
+    for (const std::string& path : all) {
+        SCOPED_TRACE(path);
+        const std::string tsv = ReadBytes(path + ".zones.tsv");
+        int status = -1;
+        EXPECT_EQ(RunGen("--zones " + path, &status), tsv);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(RunGen("--zones " + path + " --json", &status), JsonOf(tsv));
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST(ZoneReader, BadHdf5FilesNameTheFileAndTheDataset) {
+    const std::string topo = "/meshes/1/faces/zoneTopology/";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+        {"bad-missing-maxid.cas.h5", {topo + "maxId is missing"}},
+        {"bad-missing-names.cas.h5", {"/meshes/1/cells/zoneTopology/name is missing"}},
+        {"bad-float-minid.cas.h5", {topo + "minId: ", "wrong type"}},
+        {"bad-number-names.cas.h5", {topo + "name: ", "wrong type"}},
+        {"bad-short-maxid.cas.h5", {topo + "maxId: ", "1 value(s) for 2 zone(s)"}},
+        {"bad-name-count.cas.h5", {"/meshes/1/cells/zoneTopology/name: ", "3 name(s) for 1 zone(s)"}},
+        {"bad-backwards.cas.h5", {topo + "maxId: ", "zone 4 ends (5) before it starts (10)"}},
+        {"bad-words.cas.h5", {"/settings/Thread Variables: section 39", "truncated"}},
+        {"bad-no-meshes.h5", {"not a Fluent mesh or case file (no /meshes)"}},
+        {"bad-data-file.dat.h5", {"data file"}},
+    };
+    for (const auto& [file, parts] : files) {
+        SCOPED_TRACE(file);
+        const std::string path = kFixtures + "/" + file;
+        int status = -1;
+        const std::string out = RunGen("--zones " + path, &status);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(out.rfind("hookwright-gen: " + path + ": ", 0), 0u) << out;
+        std::string fromMemory = "(no error)";
+        try {
+            FromMemory(ReadBytes(path), path);
+        } catch (const hw::ZoneError& e) {
+            fromMemory = e.what();
+        }
+        for (const std::string& part : parts) {
+            EXPECT_NE(out.find(part), std::string::npos) << out;
+            EXPECT_NE(fromMemory.find(part), std::string::npos) << fromMemory;
+        }
+    }
+
+    // Cut files: wherever the cut falls, an error that names the file, never a crash.
+    const std::string real = ReadBytes(HW_ZONES_REAL "/simple-duct.msh.h5");
+    TempDir dir;
+    const std::string path = dir.file("cut.msh.h5");
+    for (const size_t keep : {size_t{8}, size_t{100}, size_t{2048}, real.size() / 2, real.size() - 1}) {
+        SCOPED_TRACE(keep);
+        const auto [fromFile, fromMemory] = Errors(path, real.substr(0, keep));
+        EXPECT_EQ(fromFile.rfind(path + ": ", 0), 0u) << fromFile;
+        EXPECT_EQ(fromMemory.rfind(path + ": ", 0), 0u) << fromMemory;
+    }
+}
+
+TEST(ZoneReader, CheckAgainstAnHdf5Case) {
+    // room.cas.h5: 2 fluid, 3 solid:block (cells); 4, 5, 9, 10, 11 (faces).
+    TempDir dir;
+    const std::string settings = dir.file("s.json");
+    const std::string room = kFixtures + "/room.cas.h5";
+    int status = -1;
+    WriteBytes(settings, R"j({"CB_VL_BC": true, "VL_BC": [{"FluentId": "11", "Category": "面平均静压(Pa)"}]})j");
+    EXPECT_EQ(RunGen("--check " + settings + " --case " + room, &status), "");
+    EXPECT_EQ(status, 0);
+    WriteBytes(settings, R"j({"CB_VL_BC": true, "VL_BC": [{"FluentId": "99", "Category": "面平均静压(Pa)"}]})j");
+    std::string out = RunGen("--check " + settings + " --case " + room, &status);
+    EXPECT_EQ(status, 3);
+    EXPECT_NE(out.find("VL_BC row 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("99"), std::string::npos) << out;
+    WriteBytes(settings, R"j({"CB_VL_BC": true, "VL_BC": [{"FluentId": "3", "Category": "面平均静压(Pa)"}]})j");
+    out = RunGen("--check " + settings + " --case " + room, &status);
+    EXPECT_EQ(status, 3);
+    EXPECT_NE(out.find("VL_BC row 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("solid:block"), std::string::npos) << out;
+    WriteBytes(settings, "{}");
+    out = RunGen("--check " + settings + " --case " + kFixtures + "/bad-missing-maxid.cas.h5", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("maxId is missing"), std::string::npos) << out;
+}
+
 TEST(ZoneReader, CommandLineRefusesBadFilesAndUsage) {
     int status = -1;
     const std::string dat = kFixtures + "/office.dat";
@@ -170,7 +326,8 @@ TEST(ZoneReader, BadInputNamesTheFileAndWhere) {
         {"truncated gzip", textGz.substr(0, textGz.size() / 2), {"gzip", "truncated"}},
         {"damaged gzip", textGz.substr(0, 10) + std::string(200, 'x'), {"gzip data is damaged"}},
         {"data file", ReadBytes(kFixtures + "/office.dat"), {"section 300 at offset", "data file"}},
-        {"HDF5 form", std::string("\x89HDF\r\n\x1a\n", 8) + std::string(100, '\0'), {"HDF5", "not supported"}},
+        {"HDF5 signature and nothing else", std::string("\x89HDF\r\n\x1a\n", 8) + std::string(100, '\0'),
+         {"cannot be opened as an HDF5 file"}},
         {"count that does not match the data", wrongCount,
          {"section 2013 at offset " + std::to_string(binFaces), "does not match"}},
         {"unclosed string", "(0 \"comment (2 3)", {"section 0 at offset 0", "truncated"}},

@@ -184,6 +184,99 @@ def data_file():
             b'(300 (1 1 1 0 0 1 16)(\n' + b"".join(b"1.013250e+05\n" for _ in range(22)) + b"))\n")
 
 
+class Forms:
+    """Files in the forms Fluent, TGrid and GAMBIT write that the office room
+    does not show. The reader checks counts against data lengths only, so the
+    connectivity here is filler of the right size."""
+
+    def __init__(self, eol, wide):
+        self.eol, self.wide = eol, wide
+        self.out = bytearray()
+
+    def text(self, s):
+        self.out += s.replace("\n", self.eol).encode("ascii")
+
+    def binary(self, idx, header, data):
+        self.text(f"({idx} ({header})(")
+        self.out += data
+        self.text(f")End of Binary Section {idx})\n")
+
+    def bodiless(self, idx, header):
+        # One element type for the whole section: the header is all there is.
+        self.text(f"({idx} ({header})\nEnd of Binary Section {idx})\n")
+
+    def ints(self, values):
+        return struct.pack(f"<{len(values)}{'q' if self.wide else 'i'}", *values)
+
+    def floats(self, values):
+        return struct.pack(f"<{len(values)}{'d' if self.wide else 'f'}", *values)
+
+
+def channel_2d():
+    """A 2D channel from TGrid: '(1 ' header, CR LF, single precision, a
+    bodiless quad cell section, line faces, a periodic pair with its 2018
+    pairing section, an axis, a zone of zero faces and a declared-only zone."""
+    w = Forms("\r\n", wide=False)
+    w.text('(1 "TGrid 5.0.6")\n(0 "Dimensions:")\n(2 2)\n')
+    nodes, cells = 22, 10
+    w.text(f"(10 (0 1 {nodes:x} 0 2))\n")
+    w.binary(2010, f"1 1 {nodes:x} 1 2", w.floats([0.5 * k for k in range(2 * nodes)]))
+    w.text(f"(12 (0 1 {cells:x} 0))\n")
+    w.bodiless(2012, f"2 1 {cells:x} 1 3")
+    zones = [(3, 9, 2), (4, 20, 3), (5, 1, 0x3F4), (6, 1, 0x3F0), (7, 10, 0x25)]
+    w.text(f"(13 (0 1 {sum(z[1] for z in zones):x} 0))\n")
+    start = 1
+    for zid, n, code in zones:
+        w.binary(2013, f"{zid:x} {start:x} {start + n - 1:x} {code:x} 2", w.ints([1, 2, 1, 0] * n))
+        start += n
+    w.binary(2018, "1 1 5 6", w.ints([20 + 9 + 1, 20 + 9 + 2]))
+    w.text("(13 (9 1 0 3 2))\n")  # an empty zone: nothing to pick
+    names = [(2, "fluid", "channel"), (3, "interior", "default-interior"), (4, "wall", "walls"),
+             (5, "periodic", "left"), (6, "shadow", "right"), (7, "axis", "centre"), (9, "wall", "unused"),
+             (12, "wall", "declared-only")]
+    for zid, ztype, name in names:
+        w.text(f"(45 ({zid} {ztype} {name})())\n")
+    table = [(2, "channel", "fluid", "cell", 10), (3, "default-interior", "interior", "face", 9),
+             (4, "walls", "wall", "face", 20), (5, "left", "periodic", "face", 1),
+             (6, "right", "shadow", "face", 1), (7, "centre", "axis", "face", 10)]
+    return bytes(w.out), table
+
+
+def poly_case():
+    """A 3D double-precision case of polyhedra: a bodiless cell section of
+    element type 7, a mixed one, polygonal faces (each states its node count),
+    interface and overset zones, edge zones in (39) with no faces, and a face
+    zone without a (39) entry whose type comes from its periodic code."""
+    w = Forms("\n", wide=True)
+    w.text('(0 "fluent23.1.0")\n(0 "Dimensions:")\n(2 3)\n(37 (\n(x 1)))\n')
+    nodes = 12
+    w.text(f"(10 (0 1 {nodes:x} 0 3))\n")
+    w.binary(3010, f"1 1 {nodes:x} 1 3", w.floats([0.25 * k for k in range(3 * nodes)]))
+    w.text("(12 (0 1 9 0))\n")
+    w.bodiless(3012, "2 1 6 1 7")
+    w.binary(3012, "3 7 9 1 0", w.ints([7, 4, 7]))
+    polygon = [5, 1, 2, 3, 4, 5, 1, 2]  # node count, nodes, c0, c1
+    w.binary(3013, "4 1 3 2 5", w.ints(polygon * 3))
+    w.binary(3013, "5 4 5 18 3", w.ints([1, 2, 3, 1, 0] * 2))
+    w.binary(3013, "6 6 6 3 0", w.ints([4, 1, 2, 3, 4, 1, 0]))
+    w.binary(3013, "8 7 8 3f4 4", w.ints([1, 2, 3, 4, 1, 0] * 2))
+    for zid, ztype, name in [(2, "fluid", "poly-fluid"), (3, "solid", "block"), (4, "interior", "default-interior"),
+                             (5, "interface", "intf-1"), (6, "overset", "chimera"),
+                             (20, "boundary-edge", "edges-1"), (21, "interior-edge", "edges-2")]:
+        w.text(f"(39 ({zid} {ztype} {name} 1)(\n(material . air)\n))\n")
+    table = [(2, "poly-fluid", "fluid", "cell", 6), (3, "block", "solid", "cell", 3),
+             (4, "default-interior", "interior", "face", 3), (5, "intf-1", "interface", "face", 2),
+             (6, "chimera", "overset", "face", 1), (8, "", "periodic", "face", 2)]
+    return bytes(w.out), table
+
+
+def write_table(path, table):
+    with open(path, "w") as f:
+        f.write("id\tname\ttype\tkind\tcount\n")
+        for row in table:
+            f.write("\t".join(str(v) for v in row) + "\n")
+
+
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
     os.makedirs(out, exist_ok=True)
@@ -206,6 +299,10 @@ def main():
             f.write(f"{r['id']}\t{r['name']}\t{r['type']}\t{r['kind']}\t{r['count']}\n")
     with open(os.path.join(out, "office.zones.json"), "w") as f:
         f.write(json.dumps(rows, indent=2) + "\n")
+    for name, (blob, table) in {"channel-2d-bin.msh": channel_2d(), "poly-bin.cas": poly_case()}.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(blob)
+        write_table(os.path.join(out, name + ".zones.tsv"), table)
     return 0
 
 
