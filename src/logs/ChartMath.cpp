@@ -56,22 +56,18 @@ size_t UnitStart(std::string_view label, std::string_view& unit) {
 
 }  // namespace
 
-Ticks RoundTicks(double lo, double hi, int maxCount) {
+Ticks RoundTicks(double lo, double hi, int aim) {
     Ticks t;
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo <= hi)) return t;
     if (!Usable({lo, hi})) {
         t.values = {lo};
         return t;
     }
-    const double raw = (hi - lo) / std::max(1, maxCount);
+    const double raw = (hi - lo) / std::max(1, aim);
     int exponent = static_cast<int>(std::floor(std::log10(raw)));
-    const double scale = std::pow(10.0, exponent);
-    double mantissa = 10;
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * scale >= raw * (1 - 1e-9)) {
-            mantissa = m;
-            break;
-        }
+    // The round step nearest to the raw one (on a log scale).
+    const double norm = raw / std::pow(10.0, exponent);
+    double mantissa = norm >= std::sqrt(50.0) ? 10 : norm >= std::sqrt(10.0) ? 5 : norm >= std::sqrt(2.0) ? 2 : 1;
     if (mantissa == 10) {
         mantissa = 1;
         ++exponent;

@@ -15,13 +15,14 @@ struct Span {
 };
 
 // Ticks at multiples of 1, 2 or 5 times a power of ten (10^exponent), inside
-// [lo, hi], at most about maxCount of them. Empty for a range that is not finite.
+// [lo, hi], about `aim` of them (0.6 to 1.6 times as many, at least one).
+// Empty for a range that is not finite.
 struct Ticks {
     double step = 0;
     int exponent = 0;
     std::vector<double> values;
 };
-Ticks RoundTicks(double lo, double hi, int maxCount);
+Ticks RoundTicks(double lo, double hi, int aim);
 // The values as text, all with the decimals the step needs (scientific for
 // very large or small ones).
 std::vector<std::string> TickTexts(const Ticks& ticks);

@@ -196,15 +196,15 @@ ChartWidget::Layout ChartWidget::layout(const QRect& r, bool titled) const {
 
     // The x ticks as many as their labels leave room for.
     const int width = l.plot.width();
-    int xCount = std::max(2, width / 100);
-    for (int pass = 0; pass < 2; ++pass) {
+    int xCount = std::max(2, width / 90);
+    for (int pass = 0; pass < 4; ++pass) {
         l.xTicks = logs::RoundTicks(view_.x.lo, view_.x.hi, xCount);
         l.xTexts = logs::TickTexts(l.xTicks);
         int widest = 0;
         for (const auto& t : l.xTexts) widest = std::max(widest, fm.horizontalAdvance(Q(t)));
-        const int fits = std::max(2, width / (widest + 3 * kGap + 1));
-        if (fits >= static_cast<int>(l.xTicks.values.size()) - 1) break;
-        xCount = fits;
+        const int fits = width / (widest + 3 * kGap + 1);
+        if (static_cast<int>(l.xTicks.values.size()) <= std::max(2, fits)) break;
+        xCount = std::max(1, std::min(xCount - 1, fits * 2 / 3));
     }
     return l;
 }

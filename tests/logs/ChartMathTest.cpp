@@ -12,16 +12,16 @@ namespace {
 using namespace hw::logs;
 
 // The step is 1, 2 or 5 times a power of ten and every tick a whole multiple of it.
-void ExpectRound(const Ticks& t, double lo, double hi, int maxCount) {
-    SCOPED_TRACE(testing::Message() << "[" << lo << ", " << hi << "] at most " << maxCount);
+void ExpectRound(const Ticks& t, double lo, double hi, int aim) {
+    SCOPED_TRACE(testing::Message() << "[" << lo << ", " << hi << "] about " << aim);
     ASSERT_GT(t.step, 0);
     const double mantissa = t.step / std::pow(10.0, t.exponent);
     EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
         << mantissa;
     ASSERT_FALSE(t.values.empty());
-    EXPECT_LE(static_cast<int>(t.values.size()), maxCount + 1);
-    // The next round step is at most 2.5 times the smallest allowed one.
-    EXPECT_GE(static_cast<double>(t.values.size()), std::floor(maxCount / 2.5));
+    // The round step nearest the wanted one is within a factor of sqrt(2.5) of it.
+    EXPECT_LE(static_cast<double>(t.values.size()), 1.6 * aim + 1);
+    EXPECT_GE(static_cast<double>(t.values.size()), std::max(1.0, 0.6 * aim - 1));
     const double tolerance = std::max(std::abs(lo), std::abs(hi)) * 1e-12;
     for (size_t i = 0; i < t.values.size(); ++i) {
         const double v = t.values[i];
@@ -40,13 +40,13 @@ void ExpectRound(const Ticks& t, double lo, double hi, int maxCount) {
 TEST(ChartTicks, RoundValuesAndTheirTexts) {
     struct Case {
         double lo, hi;
-        int maxCount;
+        int aim;
         std::vector<std::string> texts;
     };
     const Case cases[] = {
         {0, 1, 5, {"0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
         {297.06, 302.54, 6, {"298", "299", "300", "301", "302"}},
-        {-3.3, 7.9, 8, {"-2", "0", "2", "4", "6"}},
+        {-3.3, 7.9, 5, {"-2", "0", "2", "4", "6"}},
         {-0.013, 0.011, 5, {"-0.010", "-0.005", "0", "0.005", "0.010"}},
         {0, 9000, 5, {"0", "2000", "4000", "6000", "8000"}},
         {2.5e-7, 9.5e-7, 4, {"4e-07", "6e-07", "8e-07"}},
@@ -54,8 +54,8 @@ TEST(ChartTicks, RoundValuesAndTheirTexts) {
         {12345678, 62345678, 5, {"2e+07", "3e+07", "4e+07", "5e+07", "6e+07"}},
     };
     for (const Case& c : cases) {
-        const Ticks t = RoundTicks(c.lo, c.hi, c.maxCount);
-        ExpectRound(t, c.lo, c.hi, c.maxCount);
+        const Ticks t = RoundTicks(c.lo, c.hi, c.aim);
+        ExpectRound(t, c.lo, c.hi, c.aim);
         EXPECT_EQ(TickTexts(t), c.texts) << c.lo << " " << c.hi;
     }
     // A single value, and ranges that are no ranges.
@@ -80,8 +80,8 @@ TEST(ChartTicks, StayRoundAfterZoomAndPan) {
                 default: v = Pan(v, unit(rng) - 0.5, unit(rng) - 0.5); break;
             }
             for (const Span s : {v.x, v.y[0]}) {
-                const int maxCount = 2 + static_cast<int>(rng() % 10);
-                ExpectRound(RoundTicks(s.lo, s.hi, maxCount), s.lo, s.hi, maxCount);
+                const int aim = 2 + static_cast<int>(rng() % 10);
+                ExpectRound(RoundTicks(s.lo, s.hi, aim), s.lo, s.hi, aim);
                 if (testing::Test::HasFailure()) return;
             }
         }
