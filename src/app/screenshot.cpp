@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     }
 #else
     if (viewer) {
-        std::fprintf(stderr, "built without the viewer (Qt Charts)\n");
+        std::fprintf(stderr, "built without the viewer (no Qt Widgets)\n");
         return 2;
     }
 #endif
