@@ -1,7 +1,7 @@
 // The viewer's chart, drawn with QPainter: curves over one x axis and one y
 // axis per unit, a legend, round ticks; box zoom (left drag), wheel zoom about
-// the pointer (Ctrl: the y axes), pan (middle drag, arrow keys), a double
-// click or Home to see everything. The owner gives the points (already cut to
+// the pointer (Ctrl: the y axes), pan (middle drag, arrow keys), + and - and a
+// right click (out), a double click or Home to see everything. The owner gives the points (already cut to
 // the plot's width) and is told when the visible range or the width changed.
 #pragma once
 
