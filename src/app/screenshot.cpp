@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "window/AppWindow.h"
 #include "window/MainWindow.h"
 #ifdef HW_HAVE_VIEWER
+#include "logs/ChartMath.h"
 #include "viewer/LogViewer.h"
 #endif
 
@@ -71,15 +74,27 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", qPrintable(v->status()));
             return 1;
         }
-        // The first three value columns drawn.
-        auto columns = v->view().plottable(0);
+        // Three value columns drawn: the first of each unit first, so the axes show.
+        const auto labels = v->view().log(0).series().labels();
+        std::vector<size_t> columns, rest;
+        std::vector<std::string> units;
+        for (size_t c : v->view().plottable(0)) {
+            const std::string unit = hw::logs::UnitOf(labels[c]);
+            if (std::find(units.begin(), units.end(), unit) == units.end()) {
+                units.push_back(unit);
+                columns.push_back(c);
+            } else {
+                rest.push_back(c);
+            }
+        }
+        columns.insert(columns.end(), rest.begin(), rest.end());
         columns.resize(std::min<size_t>(columns.size(), 3));
         v->setChosen(0, columns);
         shown = v;
     }
 #else
     if (viewer) {
-        std::fprintf(stderr, "built without the viewer (Qt Charts)\n");
+        std::fprintf(stderr, "built without the viewer (no Qt Widgets)\n");
         return 2;
     }
 #endif

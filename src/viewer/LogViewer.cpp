@@ -2,38 +2,40 @@
 
 
 #include <QAbstractTableModel>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
 
 #include "logs/CsvWriter.h"
 #include "qtfiles/WholeFile.h"
+#include "viewer/ChartWidget.h"
 
 namespace hw {
 
@@ -49,67 +51,14 @@ QString Number(double v) { return std::isnan(v) ? QStringLiteral("—") : QStrin
 
 bool IsLogName(const QString& path) { return path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive); }
 
-// Wheel zooms about the pointer's x, a drag with the middle button (or the
-// arrow keys) pans; the rubber band of the left button zooms into a box.
-class ChartView : public QChartView {
-public:
-    using QChartView::QChartView;
+const char* const kGeometryKey = "viewer/geometry";
 
-protected:
-    void wheelEvent(QWheelEvent* e) override {
-        const double factor = e->angleDelta().y() > 0 ? 1.25 : 0.8;
-        QRectF area = chart()->plotArea();
-        const double at = e->position().x();
-        const double width = area.width() / factor;
-        area.setLeft(at - (at - area.left()) / factor);
-        area.setWidth(width);
-        chart()->zoomIn(area);
-        e->accept();
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::MiddleButton) {
-            panFrom_ = e->position();
-            panning_ = true;
-            e->accept();
-            return;
-        }
-        QChartView::mousePressEvent(e);
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        if (panning_) {
-            const QPointF d = e->position() - panFrom_;
-            chart()->scroll(-d.x(), d.y());
-            panFrom_ = e->position();
-            e->accept();
-            return;
-        }
-        QChartView::mouseMoveEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (panning_ && e->button() == Qt::MiddleButton) {
-            panning_ = false;
-            e->accept();
-            return;
-        }
-        QChartView::mouseReleaseEvent(e);
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        const double step = chart()->plotArea().width() / 10;
-        switch (e->key()) {
-            case Qt::Key_Left: chart()->scroll(-step, 0); break;
-            case Qt::Key_Right: chart()->scroll(step, 0); break;
-            case Qt::Key_Up: chart()->scroll(0, step); break;
-            case Qt::Key_Down: chart()->scroll(0, -step); break;
-            case Qt::Key_Plus: chart()->zoomIn(); break;
-            case Qt::Key_Minus: chart()->zoomOut(); break;
-            default: QChartView::keyPressEvent(e); return;
-        }
-    }
-
-private:
-    QPointF panFrom_;
-    bool panning_ = false;
-};
+// The same file as the main window's: the configuration folder's hookwright.ini.
+QSettings Store() {
+    return QSettings(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                         .filePath(QStringLiteral("hookwright.ini")),
+                     QSettings::IniFormat);
+}
 
 }  // namespace
 
@@ -235,7 +184,11 @@ private:
 LogViewer::LogViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("输出文件查看器"));
     setAcceptDrops(true);
-    resize(1200, 760);
+    // Fits a 1366 x 768 screen under its taskbar, frame included.
+    QSize size(1240, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+    resize(size);
 
     auto* open = new QPushButton(QStringLiteral("打开…"));
     open->setObjectName(QStringLiteral("open"));
@@ -253,8 +206,9 @@ LogViewer::LogViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     bom_ = new QCheckBox(QStringLiteral("带 BOM（Excel）"));
     bom_->setObjectName(QStringLiteral("bom"));
     bom_->setChecked(true);
-    auto* png = new QPushButton(QStringLiteral("导出 PNG…"));
-    png->setObjectName(QStringLiteral("exportPng"));
+    png_ = new QPushButton(QStringLiteral("导出 PNG…"));
+    png_->setObjectName(QStringLiteral("exportPng"));
+    auto* png = png_;
     auto* bar = new QHBoxLayout;
     bar->addWidget(open);
     bar->addSpacing(12);
@@ -286,25 +240,16 @@ LogViewer::LogViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     leftLayout->addWidget(new QLabel(QStringLiteral("绘制的列")));
     leftLayout->addWidget(columns_, 2);
 
-    chart_ = new QChart;
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    axisX_ = new QValueAxis;
-    axisY_ = new QValueAxis;
-    axisX_->setTitleText(QString::fromUtf8(logs::XAxisLabel(logs::XAxis::FlowTime)));
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
-    chartView_ = new ChartView(chart_);
-    chartView_->setObjectName(QStringLiteral("chart"));
-    chartView_->setRenderHint(QPainter::Antialiasing, false);
-    chartView_->setRubberBand(QChartView::RectangleRubberBand);
-    chartView_->setAcceptDrops(false);  // files dropped on the chart open like anywhere else
-    chartView_->setFocusPolicy(Qt::StrongFocus);
+    chart_ = new ChartWidget;
+    chart_->setObjectName(QStringLiteral("chart"));
+    chart_->setXTitle(QString::fromUtf8(logs::XAxisLabel(logs::XAxis::FlowTime)));
+    chart_->setToolTip(QStringLiteral("拖动：框选放大　滚轮：横轴缩放（Ctrl：纵轴）　中键拖动或方向键：平移　双击或 Home：还原缩放"));
     auto* chartPage = new QSplitter(Qt::Vertical);
-    chartPage->addWidget(chartView_);
+    chartPage->addWidget(chart_);
     chartPage->addWidget(stats_);
     chartPage->setStretchFactor(0, 1);
     chartPage->setStretchFactor(1, 0);
-    chartPage->setSizes({600, 130});
+    chartPage->setSizes({520, 120});
 
     model_ = new LogTableModel(this);
     table_ = new QTableView;
@@ -320,7 +265,7 @@ LogViewer::LogViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->addWidget(left);
     split->addWidget(tabs_);
     split->setStretchFactor(1, 1);
-    split->setSizes({260, 940});
+    split->setSizes({250, 990});
 
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("status"));
@@ -375,14 +320,15 @@ LogViewer::LogViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
         rebuildSeries();
     });
     // Zoom and pan change the x range: cut the series again for the new range.
-    connect(axisX_, &QValueAxis::rangeChanged, this, [this] {
-        if (settingAxes_ || redrawQueued_) return;
+    connect(chart_, &ChartWidget::viewChanged, this, [this] {
+        if (redrawQueued_) return;
         redrawQueued_ = true;
         QTimer::singleShot(0, this, [this] {
             redrawQueued_ = false;
             redraw();
         });
     });
+    updateChartState();
 }
 
 LogViewer::~LogViewer() = default;
@@ -453,6 +399,7 @@ void LogViewer::showFile() {
     table_->resizeColumnsToContents();  // looks at the first thousand rows at most
     QSignalBlocker block(columns_);
     columns_->clear();
+    updateChartState();
     if (!log) return;
     if (log->kind() == logs::LogKind::TimeSeries) {
         const auto labels = log->series().labels();
@@ -476,7 +423,7 @@ void LogViewer::setChosen(int file, const std::vector<size_t>& columns) {
 
 void LogViewer::setXAxis(logs::XAxis axis) {
     view_.setXAxis(axis);
-    axisX_->setTitleText(QString::fromUtf8(logs::XAxisLabel(axis)));
+    chart_->setXTitle(QString::fromUtf8(logs::XAxisLabel(axis)));
     {
         QSignalBlocker block(xAxis_);
         xAxis_->setCurrentIndex(xAxis_->findData(static_cast<int>(axis)));
@@ -485,55 +432,83 @@ void LogViewer::setXAxis(logs::XAxis axis) {
 }
 
 void LogViewer::rebuildSeries() {
-    for (const Plotted& p : plotted_) {
-        chart_->removeSeries(p.series);
-        delete p.series;
-    }
     plotted_.clear();
+    std::vector<std::string> labels;
+    std::vector<ChartWidget::Curve> curves;
     for (size_t f = 0; f < view_.files(); ++f) {
-        const auto labels = view_.log(f).series().labels();
+        const auto names = view_.log(f).series().labels();
         const QString stem = QFileInfo(PathText(view_.path(f))).completeBaseName();
         for (size_t c : view_.chosen(f)) {
-            if (c >= labels.size()) continue;  // the header is not in yet
-            auto* s = new QLineSeries;
-            s->setName(view_.files() > 1 ? stem + QStringLiteral("：") + Q(labels[c]) : Q(labels[c]));
-            chart_->addSeries(s);
-            s->attachAxis(axisX_);
-            s->attachAxis(axisY_);
-            plotted_.push_back({f, c, s});
+            if (c >= names.size()) continue;  // the header is not in yet
+            labels.emplace_back(names[c]);
+            curves.push_back({view_.files() > 1 ? stem + QStringLiteral("：") + Q(names[c]) : Q(names[c]), 0, {}});
+            plotted_.push_back({f, c, 0});
         }
     }
+    // Columns of one unit share a y axis.
+    const logs::AxisAssignment axes = logs::GroupByUnit(labels);
+    std::vector<QString> titles;
+    for (const auto& a : axes.axes) titles.push_back(QString::fromStdString(a.title));
+    for (size_t i = 0; i < curves.size(); ++i) curves[i].axis = plotted_[i].axis = axes.axisOf[i];
+    chart_->setCurves(std::move(curves), std::move(titles));
+    updateChartState();
     resetZoom();
 }
 
+void LogViewer::updateChartState() {
+    const int f = currentFile();
+    const logs::LogKind kind = f >= 0 ? view_.log(static_cast<size_t>(f)).kind() : logs::LogKind::Unknown;
+    const bool drawn = !plotted_.empty();
+    png_->setEnabled(drawn);
+    png_->setToolTip(drawn ? QString() : QStringLiteral("图表中没有曲线，无可导出的图片"));
+    // A report has no chart: its tab is not offered while nothing else is drawn.
+    const bool chartable = drawn || kind == logs::LogKind::TimeSeries;
+    const bool wasEnabled = tabs_->isTabEnabled(0);
+    tabs_->setTabEnabled(0, chartable);
+    tabs_->setTabToolTip(0, chartable ? QString() : QStringLiteral("报告文件只有表格，没有图表"));
+    if (chartable && !wasEnabled) tabs_->setCurrentIndex(0);
+    QString message;
+    if (f < 0) message = QStringLiteral("打开或拖入输出文件（.xls）后，在此绘制所选的列。");
+    else if (kind == logs::LogKind::Report) message = QStringLiteral("报告文件只有表格，没有图表：内容见“表格”页。");
+    else if (kind == logs::LogKind::TimeSeries && !view_.plottable(static_cast<size_t>(f)).empty())
+        message = QStringLiteral("在左侧“绘制的列”中勾选要绘制的列。");
+    else message = QStringLiteral("文件中还没有可绘制的数据。");
+    chart_->setMessage(message);
+}
+
+logs::ViewRect LogViewer::fullView() {
+    logs::ViewRect v;
+    const logs::Range x = view_.xRange();
+    v.x = logs::Padded(x.lo, x.hi, 0);
+    v.y.resize(chart_->axisCount());
+    for (size_t a = 0; a < v.y.size(); ++a) {
+        logs::Range y;
+        for (const Plotted& p : plotted_) {
+            if (p.axis != a) continue;
+            const logs::ColumnStats s = view_.stats(p.file, p.column);
+            if (!s.count) continue;
+            if (!(y.lo <= s.min)) y.lo = s.min;
+            if (!(y.hi >= s.max)) y.hi = s.max;
+        }
+        v.y[a] = logs::Padded(y.lo, y.hi, 0.05);
+    }
+    return v;
+}
+
 void LogViewer::resetZoom() {
-    const logs::Range x = view_.xRange(), y = view_.yRange();
-    settingAxes_ = true;
-    chart_->zoomReset();
-    // Round ticks; the range grows a little to reach them.
-    if (x.valid()) {
-        axisX_->setRange(x.lo, x.hi > x.lo ? x.hi : x.lo + 1);
-        axisX_->applyNiceNumbers();
+    {
+        QSignalBlocker block(chart_);
+        chart_->setFullView(fullView());
+        chart_->resetView();
     }
-    if (y.valid()) {
-        const double pad = y.hi > y.lo ? (y.hi - y.lo) * 0.05 : std::max(std::abs(y.lo) * 0.05, 1.0);
-        axisY_->setRange(y.lo - pad, y.hi + pad);
-        axisY_->applyNiceNumbers();
-    }
-    settingAxes_ = false;
     redraw();
 }
 
 void LogViewer::redraw() {
-    const int width = std::max(100, static_cast<int>(chart_->plotArea().width()));
-    const double x0 = axisX_->min(), x1 = axisX_->max();
-    for (const Plotted& p : plotted_) {
-        const auto points = view_.series(p.file, p.column, x0, x1, width);
-        QList<QPointF> q;
-        q.reserve(static_cast<qsizetype>(points.size()));
-        for (const auto& pt : points) q.append({pt.x, pt.y});
-        p.series->replace(q);
-    }
+    const int width = std::max(100, chart_->plotArea().width());
+    const logs::Span x = chart_->view().x;
+    for (size_t i = 0; i < plotted_.size(); ++i)
+        chart_->setPoints(i, view_.series(plotted_[i].file, plotted_[i].column, x.lo, x.hi, width));
     updateStats();
 }
 
@@ -542,11 +517,15 @@ void LogViewer::updateStats() {
     int r = 0;
     for (const Plotted& p : plotted_) {
         const logs::ColumnStats s = view_.stats(p.file, p.column);
-        const QString cells[] = {p.series->name(), Number(s.min), Number(s.max), Number(s.mean), Q(s.lastText)};
+        const QString min = Number(s.min), max = Number(s.max);
+        // The mean to the decimals of the logged figures, not to the last bit of a double.
+        const QString mean = Q(logs::TextLike(s.mean, {min.toStdString(), max.toStdString()}));
+        const QString cells[] = {chart_->curve(static_cast<size_t>(r)).name, min, max, mean, Q(s.lastText)};
         for (int c = 0; c < 5; ++c) {
             auto* item = stats_->item(r, c);
             if (!item) stats_->setItem(r, c, item = new QTableWidgetItem);
             item->setText(cells[c]);
+            if (c) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         ++r;
     }
@@ -577,8 +556,12 @@ void LogViewer::refreshFile(size_t f) {
     }
     if (view_.chosen(f).empty()) return;
     // Still showing everything: take in the new rows; zoomed in: keep the view.
-    if (!chart_->isZoomed()) resetZoom();
-    else redraw();
+    if (!chart_->isZoomed()) {
+        resetZoom();
+        return;
+    }
+    chart_->setFullView(fullView());
+    redraw();
 }
 
 void LogViewer::setFollow(bool on) {
@@ -610,27 +593,45 @@ bool LogViewer::exportCsv(const QString& path, bool byteOrderMark) {
     return true;
 }
 
-QImage LogViewer::renderChart(QSize size) {
-    if (chartView_->size() != size) {
-        chartView_->resize(size);
+QImage LogViewer::renderChart(QSize size, const QString& title) {
+    // Not on screen: laid out at this size, its points cut to this width.
+    if (!chart_->isVisible() && chart_->size() != size) {
         chart_->resize(size);
+        redraw();
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
     QPainter painter(&image);
-    chartView_->render(&painter);
+    chart_->paintChart(painter, image.rect(), title);
     return image;
 }
 
+QString LogViewer::chartTitle() const {
+    QStringList names;
+    for (const Plotted& p : plotted_) {
+        const QString name = QFileInfo(PathText(view_.path(p.file))).completeBaseName();
+        if (!names.contains(name)) names << name;
+    }
+    return names.join(QStringLiteral("、"));
+}
+
 bool LogViewer::exportPng(const QString& path) {
-    const QSize size = chartView_->size().isEmpty() ? QSize(1000, 600) : chartView_->size();
-    const QImage image = chartView_->isVisible() ? chartView_->grab().toImage() : renderChart(size);
+    if (plotted_.empty()) {
+        setStatus(QStringLiteral("图表中没有曲线，未导出 %1").arg(path));
+        return false;
+    }
+    const QSize size = chart_->isVisible() && !chart_->size().isEmpty() ? chart_->size() : QSize(1000, 600);
+    const QImage image = renderChart(size, chartTitle());
     if (!image.save(path, "PNG")) {
         setStatus(QStringLiteral("无法写入 %1").arg(path));
         return false;
     }
     setStatus(QStringLiteral("已导出 %1").arg(path));
     return true;
+}
+
+void LogViewer::closeEvent(QCloseEvent* event) {
+    Store().setValue(kGeometryKey, saveGeometry());
+    QWidget::closeEvent(event);
 }
 
 void LogViewer::dragEnterEvent(QDragEnterEvent* event) {
@@ -651,6 +652,7 @@ void LogViewer::dropEvent(QDropEvent* event) {
 LogViewer* OpenLogViewer(const QStringList& files, QWidget* parent) {
     auto* viewer = new LogViewer(parent);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->restoreGeometry(Store().value(kGeometryKey).toByteArray());
     QStringList failed;
     for (const QString& f : files)
         if (!viewer->openFile(f)) failed << viewer->status();

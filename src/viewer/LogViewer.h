@@ -8,24 +8,23 @@
 #include <QWidget>
 #include <vector>
 
+#include "logs/ChartMath.h"
 #include "logs/LogView.h"
 
-class QChart;
-class QChartView;
 class QCheckBox;
 class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
-class QLineSeries;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
 class QTimer;
-class QValueAxis;
 
 namespace hw {
 
+class ChartWidget;
 class LogTableModel;
 
 class LogViewer : public QWidget {
@@ -49,8 +48,11 @@ public:
     bool exportCsv(const QString& path);
     bool exportCsv(const QString& path, bool byteOrderMark);
     bool exportPng(const QString& path);
-    // Draws the chart as the window shows it into an image of this size.
-    QImage renderChart(QSize size);
+    // Draws the chart as the window shows it into an image of this size, with
+    // the title above when one is given.
+    QImage renderChart(QSize size, const QString& title = {});
+    // The files whose columns are drawn, for the exported picture.
+    QString chartTitle() const;
 
     // Follow: every poll (and every change the watcher reports) reads what was appended.
     void setFollow(bool on);
@@ -65,12 +67,16 @@ public slots:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void refreshFile(size_t file);
     void showFile();
     void rebuildSeries();
     void updateStats();
+    // The chart tab, its message and PNG export as what is drawn allows.
+    void updateChartState();
+    logs::ViewRect fullView();
     void updateFileItem(size_t file);
     void setStatus(const QString& text);
     void watch(size_t file);
@@ -86,22 +92,19 @@ private:
     QTabWidget* tabs_;
     QTableView* table_;
     LogTableModel* model_;
-    QChart* chart_;
-    QChartView* chartView_;
-    QValueAxis* axisX_;
-    QValueAxis* axisY_;
+    QPushButton* png_;
+    ChartWidget* chart_;
     struct Plotted {
-        size_t file, column;
-        QLineSeries* series;
+        size_t file, column, axis;
     };
     std::vector<Plotted> plotted_;
     QFileSystemWatcher* watcher_;
     QTimer* poll_;
-    bool settingAxes_ = false;
     bool redrawQueued_ = false;
 };
 
-// Opens a viewer window of its own over the given files (none: empty) and shows it.
+// Opens a viewer window of its own over the given files (none: empty) and
+// shows it where and as large as the last one closed.
 LogViewer* OpenLogViewer(const QStringList& files, QWidget* parent = nullptr);
 
 }  // namespace hw

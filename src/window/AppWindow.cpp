@@ -34,6 +34,7 @@ namespace {
 constexpr int kRecentCount = 8;
 const char* const kRecentKey = "recentFiles";
 const char* const kLastExitFileKey = "lastExit/file";
+const char* const kGeometryKey = "window/geometry";
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -118,6 +119,8 @@ void AppWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_) return;
     centred_ = true;
+    // Where it was when last closed (brought onto a screen that is there); else centred.
+    if (restoreGeometry(Store().value(kGeometryKey).toByteArray())) return;
     if (QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -131,6 +134,7 @@ void AppWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     WriteLastExit();
+    Store().setValue(kGeometryKey, saveGeometry());
     event->accept();
 }
 

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -364,6 +365,16 @@ private slots:
         Click(*app, "RB_2D");
         QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
         QCOMPARE(hw::LoadSettingsFile(hw::AppWindow::LastExitPath().toStdString()), SettingsOf(*app));
+    }
+
+    // A new window opens where the last one was closed.
+    void placeIsRemembered() {
+        const QRect available = app->screen()->availableGeometry();
+        app->move(available.topLeft() + QPoint(37, 23));
+        const QRect placed = app->geometry();
+        QVERIFY(app->close());  // unchanged: no question
+        app = NewWindow();
+        QCOMPARE(app->geometry(), placed);
     }
 
     // Dropping one .json file anywhere on the window opens it.

@@ -2,17 +2,17 @@
 // file grows and starts anew, its table against the parser's fields, its
 // exports, and files dropped on it.
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLineSeries>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "../logs/LogText.h"
 #include "logs/CsvWriter.h"
 #include "logs/LogParser.h"
+#include "viewer/ChartWidget.h"
 #include "viewer/LogViewer.h"
 
 using hwqt::ReadAll;
@@ -63,8 +64,9 @@ private:
 
     QAbstractItemModel* table() { return viewer->findChild<QTableView*>(QStringLiteral("table"))->model(); }
     QTableWidget* stats() { return viewer->findChild<QTableWidget*>(QStringLiteral("stats")); }
-    QChart* chart() { return viewer->findChild<QChartView*>(QStringLiteral("chart"))->chart(); }
-    QLineSeries* series(int i) { return qobject_cast<QLineSeries*>(chart()->series().value(i)); }
+    hw::ChartWidget* chart() { return viewer->findChild<hw::ChartWidget*>(QStringLiteral("chart")); }
+    const std::vector<hw::logs::Point>& points(size_t i) { return chart()->curve(i).points; }
+    int count(size_t i) { return static_cast<int>(points(i).size()); }
 
     // The table shows what the parser reads from the same bytes, field by field.
     void CompareWithParser(const QString& path) {
@@ -100,6 +102,8 @@ private:
     }
 
 private slots:
+    // The viewer keeps its place in the configuration folder: not the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         viewer = std::make_unique<hw::LogViewer>();
         viewer->resize(1100, 700);
@@ -122,8 +126,8 @@ private slots:
         Write(path, logtest::Log(kHeader + Rows(0, 3), width), false);
         QVERIFY(viewer->openFile(path));
         QCOMPARE(table()->rowCount(), 3);
-        QCOMPARE(chart()->series().size(), 1);
-        QCOMPARE(series(0)->count(), 3);
+        QCOMPARE(chart()->curveCount(), 1u);
+        QCOMPARE(count(0), 3);
 
         auto check = [&](int rows) {
             QTRY_COMPARE(table()->rowCount(), rows);
@@ -131,11 +135,11 @@ private slots:
             QCOMPARE(static_cast<int>(log.series().rows()), rows);
             for (int c = 0; c < 5; ++c)
                 QCOMPARE(Cell(table(), rows - 1, c), Q(log.series().text(static_cast<size_t>(rows - 1), c)));
-            QTRY_COMPARE(series(0)->count(), rows);
-            QCOMPARE(series(0)->at(rows - 1).y(), log.series().value(static_cast<size_t>(rows - 1), 2));
+            QTRY_COMPARE(count(0), rows);
+            QCOMPARE(points(0)[static_cast<size_t>(rows - 1)].y, log.series().value(static_cast<size_t>(rows - 1), 2));
             QCOMPARE(stats()->item(0, 4)->text(), Q(log.series().text(static_cast<size_t>(rows - 1), 2)));
-            auto* x = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).value(0));
-            QVERIFY(x->max() >= (rows - 1) * 30.0 && x->max() < rows * 60.0);
+            const double xMax = chart()->view().x.hi;
+            QVERIFY(xMax >= (rows - 1) * 30.0 && xMax < rows * 60.0);
         };
         Write(path, logtest::Units(Rows(3, 10), width), true);
         check(10);
@@ -147,7 +151,7 @@ private slots:
         // The solver starts the file anew (w+): shorter, then growing again.
         Write(path, logtest::Log(kHeader + Rows(0, 2), width), false);
         check(2);
-        QCOMPARE(chart()->series().size(), 1);
+        QCOMPARE(chart()->curveCount(), 1u);
         Write(path, logtest::Units(Rows(2, 5), width), true);
         check(5);
 
@@ -155,10 +159,10 @@ private slots:
         const std::string header = logtest::Log(kHeader, width);
         Write(path, header.substr(0, header.size() / 2), false);
         QTRY_COMPARE(table()->rowCount(), 0);
-        QCOMPARE(chart()->series().size(), 0);
+        QCOMPARE(chart()->curveCount(), 0u);
         Write(path, header.substr(header.size() / 2) + logtest::Units(Rows(0, 5), width), true);
         check(5);
-        QCOMPARE(chart()->series().size(), 1);
+        QCOMPARE(chart()->curveCount(), 1u);
 
         // Follow off: nothing is read until it is on again.
         viewer->setFollow(false);
@@ -223,29 +227,196 @@ private slots:
         Write(path, logtest::Log(kHeader + Rows(0, 20000), 2), false);
         QVERIFY(viewer->openFile(path));
         viewer->setChosen(0, {2, 3});
-        QCOMPARE(chart()->series().size(), 2);
-        const int width = static_cast<int>(chart()->plotArea().width());
-        QVERIFY(series(0)->count() <= 4 * width + 2);
-        QVERIFY(series(0)->count() > width);
-        auto* x = qobject_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).value(0));
-        x->setRange(3000, 6000);
-        QTRY_VERIFY(series(0)->at(1).x() >= 3000);
-        QVERIFY(series(0)->at(0).x() < 3000);
-        QVERIFY(series(0)->at(series(0)->count() - 1).x() > 6000);
+        QCOMPARE(chart()->curveCount(), 2u);
+        const int width = chart()->plotArea().width();
+        QVERIFY(count(0) <= 4 * width + 2);
+        QVERIFY(count(0) > width);
+        chart()->setView({{3000, 6000}, chart()->view().y});
+        QTRY_VERIFY(points(0)[1].x >= 3000);
+        QVERIFY(points(0)[0].x < 3000);
+        QVERIFY(points(0).back().x > 6000);
         // The wheel zooms in about the pointer; the series is cut again for the new range.
-        auto* view = viewer->findChild<QChartView*>(QStringLiteral("chart"));
-        const QPointF at = view->mapFromScene(chart()->mapToScene(chart()->plotArea().center()));
-        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view->viewport(), &wheel);
-        QVERIFY(x->max() - x->min() < 3000 * 0.9);
-        QVERIFY(x->min() > 3000 && x->max() < 6000);
-        QTRY_VERIFY(series(0)->at(1).x() >= x->min());
-        QVERIFY(series(0)->count() <= 4 * width + 2);
+        const QRect plot = chart()->plotArea();
+        const QPointF at(plot.left() + plot.width() * 0.25, plot.center().y());
+        QWheelEvent wheel(at, chart()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(chart(), &wheel);
+        const hw::logs::Span x = chart()->view().x;
+        QVERIFY(x.width() < 3000 * 0.9);
+        QVERIFY(x.lo > 3000 && x.hi < 6000);
+        QCOMPARE(x.lo + 0.25 * x.width(), 3750.0);  // the value under the pointer stays there
+        QTRY_VERIFY(points(0)[1].x >= x.lo);
+        QVERIFY(count(0) <= 4 * width + 2);
         viewer->setXAxis(hw::logs::XAxis::Record);
-        QVERIFY(x->max() >= 20000.0 && x->max() < 25000);
-        QVERIFY(x->min() <= 1.0 && x->min() > -5000);
+        QVERIFY(chart()->view().x.hi >= 20000.0 && chart()->view().x.hi < 25000);
+        QVERIFY(chart()->view().x.lo <= 1.0 && chart()->view().x.lo > -5000);
         QCOMPARE(stats()->rowCount(), 2);
+    }
+
+    // Columns of one unit share a y axis; each unit has its own.
+    void oneAxisPerUnit() {
+        const std::string header = "秒(s)\t小时(h)\tID6-面平均温度(K)\tID6-面质量流量(kg/s)\tID7-面最高温度(K)\tID3-体PMV\t记录时刻";
+        std::string rows;
+        for (int i = 0; i < 30; ++i)
+            rows += "\r" + std::to_string(i) + "\t0\t" + std::to_string(300 + i) + "\t" + std::to_string(i * 0.001) +
+                    "\t" + std::to_string(310 - i) + "\t0.5\tTue Dec 15 10:20:53 2026";
+        const QString path = dir.filePath(QStringLiteral("units_Execute_at_End.xls"));
+        Write(path, logtest::Log(header + rows, 4), false);
+        QVERIFY(viewer->openFile(path));
+        viewer->setChosen(0, {2, 3, 4, 5});
+        QCOMPARE(chart()->axisCount(), 3u);
+        QCOMPARE(chart()->curve(0).axis, 0u);
+        QCOMPARE(chart()->curve(1).axis, 1u);
+        QCOMPARE(chart()->curve(2).axis, 0u);
+        QCOMPARE(chart()->curve(3).axis, 2u);
+        QCOMPARE(chart()->axisTitle(0), QStringLiteral("面平均温度、面最高温度 (K)"));
+        QCOMPARE(chart()->axisTitle(1), QStringLiteral("面质量流量 (kg/s)"));
+        // Each axis shows all of its own columns, a little more than their values.
+        const auto& y = chart()->view().y;
+        QVERIFY(y[0].lo < 281 && y[0].lo > 270 && y[0].hi > 329 && y[0].hi < 340);
+        QVERIFY(y[1].lo < 0 && y[1].hi > 0.029 && y[1].hi < 0.04);
+        QVERIFY(y[2].lo < 0.5 && y[2].hi > 0.5);
+        viewer->setChosen(0, {2, 4});
+        QCOMPARE(chart()->axisCount(), 1u);
+    }
+
+    // Box zoom, wheel, pan by the middle button and the keys, and back to all of it.
+    void zoomAndPanByMouseAndKeys() {
+        const QString path = dir.filePath(QStringLiteral("zoom_Execute_at_End.xls"));
+        Write(path, logtest::Log(kHeader + Rows(0, 1000), 2), false);
+        QVERIFY(viewer->openFile(path));
+        const hw::logs::ViewRect all = chart()->view();
+        QVERIFY(!chart()->isZoomed());
+        const QRect plot = chart()->plotArea();
+        auto pointAt = [&](double fx, double fy) {
+            return QPoint(plot.left() + static_cast<int>(fx * plot.width()),
+                          plot.top() + static_cast<int>((1 - fy) * plot.height()));
+        };
+        // A box over the middle half of both directions.
+        QTest::mousePress(chart(), Qt::LeftButton, {}, pointAt(0.25, 0.75));
+        QTest::mouseMove(chart(), pointAt(0.5, 0.6));
+        QTest::mouseRelease(chart(), Qt::LeftButton, {}, pointAt(0.75, 0.25));
+        const hw::logs::ViewRect box = chart()->view();
+        QVERIFY(chart()->isZoomed());
+        QVERIFY(qAbs(box.x.width() - all.x.width() / 2) < all.x.width() * 0.02);
+        QVERIFY(qAbs(box.x.lo - (all.x.lo + all.x.width() / 4)) < all.x.width() * 0.02);
+        QVERIFY(qAbs(box.y[0].width() - all.y[0].width() / 2) < all.y[0].width() * 0.02);
+        QTRY_VERIFY(points(0)[1].x >= box.x.lo);
+        // A click is no box.
+        QTest::mouseClick(chart(), Qt::LeftButton, {}, pointAt(0.5, 0.5));
+        QCOMPARE(chart()->view(), box);
+        // The middle button drags the view: a quarter of the width to the right shows earlier values.
+        QTest::mousePress(chart(), Qt::MiddleButton, {}, pointAt(0.5, 0.5));
+        QMouseEvent move(QEvent::MouseMove, pointAt(0.75, 0.5), chart()->mapToGlobal(pointAt(0.75, 0.5)),
+                         Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+        QApplication::sendEvent(chart(), &move);
+        QTest::mouseRelease(chart(), Qt::MiddleButton, {}, pointAt(0.75, 0.5));
+        QVERIFY(qAbs(chart()->view().x.lo - (box.x.lo - box.x.width() / 4)) < box.x.width() * 0.02);
+        QCOMPARE(chart()->view().x.width(), box.x.width());
+        // Arrow keys: a tenth of the view; up shows larger values.
+        const hw::logs::ViewRect before = chart()->view();
+        QTest::keyClick(chart(), Qt::Key_Right);
+        QTest::keyClick(chart(), Qt::Key_Up);
+        QCOMPARE(chart()->view().x.lo, before.x.lo + before.x.width() * 0.1);
+        QCOMPARE(chart()->view().y[0].lo, before.y[0].lo + before.y[0].width() * 0.1);
+        // 还原缩放 shows everything again; so does a double click after another zoom.
+        viewer->findChild<QPushButton*>(QStringLiteral("resetZoom"))->click();
+        QCOMPARE(chart()->view(), all);
+        QVERIFY(!chart()->isZoomed());
+        QTest::keyClick(chart(), Qt::Key_Plus);
+        QVERIFY(chart()->isZoomed());
+        QTest::mouseDClick(chart(), Qt::LeftButton, {}, pointAt(0.5, 0.5));
+        QCOMPARE(chart()->view(), all);
+        QTRY_COMPARE(count(0), 1000);
+        // Zoomed in, rows that come in leave the view where it is; shown whole, it takes them in.
+        QTest::keyClick(chart(), Qt::Key_Plus);
+        const hw::logs::ViewRect zoomed = chart()->view();
+        Write(path, logtest::Units(Rows(1000, 1100), 2), true);
+        viewer->refresh();
+        QCOMPARE(chart()->view(), zoomed);
+        QVERIFY(chart()->fullView().x.hi >= 1099 * 30.0);
+        QTest::keyClick(chart(), Qt::Key_Home);
+        QVERIFY(chart()->view().x.hi >= 1099 * 30.0);
+    }
+
+    // A report has no chart: its tab and PNG export are not offered, and say why.
+    void reportFileOffersNoChart() {
+        const QString report = dir.filePath(QStringLiteral("r_On_Demand.xls"));
+        QFile::copy(QStringLiteral(HW_LOG_SEEDS "/report_utf16.xls"), report);
+        auto* tabs = viewer->findChild<QTabWidget*>(QStringLiteral("tabs"));
+        auto* png = viewer->findChild<QPushButton*>(QStringLiteral("exportPng"));
+        QVERIFY(!png->isEnabled());  // nothing open
+        QVERIFY(viewer->openFile(report));
+        QVERIFY(!tabs->isTabEnabled(0));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(!tabs->tabToolTip(0).isEmpty());
+        QVERIFY(!png->isEnabled());
+        const QString out = dir.filePath(QStringLiteral("report.png"));
+        QVERIFY(!viewer->exportPng(out));
+        QVERIFY(!QFile::exists(out));
+        // A time series beside it: its chart is there and can be saved.
+        const QString series = dir.filePath(QStringLiteral("s_Execute_at_End.xls"));
+        Write(series, logtest::Log(kHeader + Rows(0, 5), 4), false);
+        QVERIFY(viewer->openFile(series));
+        QVERIFY(tabs->isTabEnabled(0));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(png->isEnabled());
+        QVERIFY(viewer->exportPng(out));
+        // Nothing drawn: no PNG either.
+        viewer->setChosen(1, {});
+        QVERIFY(!png->isEnabled());
+    }
+
+    // The figures: the mean to the decimals of the minimum and maximum.
+    void meanHasTheDecimalsOfMinAndMax() {
+        const QString path = dir.filePath(QStringLiteral("mean_Execute_at_End.xls"));
+        std::string rows;
+        for (const char* v : {"297.827", "300.452", "298.1", "301.06"})
+            rows += std::string("\r1\t0\t") + v + "\t1\tTue Dec 15 10:20:53 2026";
+        Write(path, logtest::Log(kHeader + rows, 2), false);
+        QVERIFY(viewer->openFile(path));
+        QCOMPARE(stats()->item(0, 1)->text(), QStringLiteral("297.827"));
+        QCOMPARE(stats()->item(0, 2)->text(), QStringLiteral("301.06"));
+        QCOMPARE(stats()->item(0, 3)->text(), QStringLiteral("299.360"));  // 299.35975
+    }
+
+    // The exported picture has a title (the file's name) above the chart.
+    void pngHasATitle() {
+        const QString path = dir.filePath(QStringLiteral("titled_Execute_at_End.xls"));
+        Write(path, logtest::Log(kHeader + Rows(0, 50), 4), false);
+        QVERIFY(viewer->openFile(path));
+        QCOMPARE(viewer->chartTitle(), QStringLiteral("titled_Execute_at_End"));
+        const QString png = dir.filePath(QStringLiteral("titled.png"));
+        QVERIFY(viewer->exportPng(png));
+        QImage titled;
+        QVERIFY(titled.load(png, "PNG"));
+        const QImage plain = viewer->renderChart(titled.size());
+        // Above the middle of the plot: text in the exported picture, white without a title.
+        const int band = chart()->plotArea(QRect(QPoint(), titled.size())).top();
+        auto dark = [&](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < band; ++y)
+                for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x) n += qGray(image.pixel(x, y)) < 128;
+            return n;
+        };
+        QVERIFY(band > 10);
+        QCOMPARE(dark(plain), 0);
+        QVERIFY(dark(titled) > 20);
+    }
+
+    // The window fits a 1366 x 768 screen and opens where and as large as it was closed.
+    void sizeFitsAndIsRemembered() {
+        QVERIFY(viewer->minimumSizeHint().width() <= 1300 && viewer->minimumSizeHint().height() <= 680);
+        auto* fresh = hw::OpenLogViewer({});
+        const QRect available = fresh->screen()->availableGeometry();
+        QVERIFY(fresh->width() <= 1300 && fresh->height() <= 700);
+        QVERIFY(fresh->width() <= available.width() && fresh->height() <= available.height());
+        fresh->setGeometry(QRect(available.topLeft() + QPoint(30, 40), QSize(700, 500)));
+        const QRect placed = fresh->geometry();
+        QVERIFY(fresh->close());  // deletes itself
+        auto* again = hw::OpenLogViewer({});
+        QCOMPARE(again->geometry(), placed);
+        again->close();
     }
 
     // .xls files dropped on the window open; others are refused.
