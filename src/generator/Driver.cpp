@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generator/OutputFile.h"
+#include "generator/TargetCode.h"
 #include "generator/Writers.h"
 
 namespace hw {
@@ -107,10 +108,10 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
         // ends in the section's own message.
         std::string reason;
         try {
-            CodeWriter w(s.dimension, std::move(sectionText_));
+            CodeWriter w(s.dimension, s.targetPlatform, std::move(sectionText_));
             step.body(s, w);
             sectionText_ = w.take();
-            ToNarrow(sectionText_, sectionBytes_);
+            EncodeForTarget(s.targetPlatform, sectionText_, sectionBytes_);
             reason = WriteToOutput(outputPath, mode, sectionBytes_);
         } catch (const std::exception& e) {
             reason = e.what();
