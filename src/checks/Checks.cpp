@@ -310,7 +310,8 @@ constexpr std::string_view kFileNames[] = {
     "face_list_head", "face_list_node", "face_list_pnew", "zone_list_head", "zone_list_node", "zone_list_pnew",
     "real", "Domain", "Thread", "face_t", "cell_t",
     "Get_Domain", "Lookup_Thread", "Message", "Message0", "Mole_Fraction", "mixture_material",
-    "malloc", "free", "pow", "sqrt", "exp", "fabs", "fclose", "fwrite", "_wfopen", "swprintf", "wcslen",
+    "malloc", "free", "pow", "sqrt", "exp", "fabs", "fclose", "fwrite", "_wfopen", "fopen", "swprintf", "wcslen",
+    "Write_UTF16LE",
     "setlocale", "time", "localtime", "asctime", "main"};
 
 bool IsCIdentifier(std::string_view name) {
@@ -452,6 +453,12 @@ std::vector<Diagnostic> CheckSettings(const Settings& s, const CaseZones* caseZo
                 "空气龄函数需要在 Fluent 中开启一个用户自定义标量 (UDS), 并挂上扩散项与源项函数",
                 "the age-of-air functions need one user-defined scalar enabled in Fluent, with the diffusivity and "
                 "source functions hooked to it");
+    if (s.targetPlatform == TargetPlatform::Linux)
+        out.Add(Level::Note, "TargetPlatform", 0, "target-linux",
+                "文件为 Linux (gcc) 编写: UTF-8 编码、LF 换行, 输出文件以 fopen 打开并写成 UTF-16LE; "
+                "在 Linux 上的 Fluent 中编译, 不能用于 Windows",
+                "the file is written for Linux (gcc): UTF-8, LF line ends, logs opened with fopen and written "
+                "as UTF-16LE; compile it in Fluent on Linux, not on Windows");
     return out.Take();
 }
 

@@ -42,6 +42,8 @@ public:
     // The settings fields no control holds (NonControlFields), set by the window itself.
     static std::span<const std::string_view> NonControlFields();
     void SetCaseFile(std::string path) { s_.CaseFile = std::move(path); }
+    // Chosen from the window's menu, not on the form; 初始化 keeps it.
+    void SetTargetPlatform(TargetPlatform target) { s_.targetPlatform = target; }
 
     // --- enabled states ------------------------------------------------------
     static const std::vector<std::string>& ControlNames();  // in creation order

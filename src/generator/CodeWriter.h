@@ -34,6 +34,11 @@ public:
     CodeWriter(Dimension dimension, std::string buffer) : dimension_(dimension), text_(std::move(buffer)) {
         text_.clear();
     }
+    // The same for a file built with the given C runtime (see TargetCode.h).
+    CodeWriter(Dimension dimension, TargetPlatform target, std::string buffer)
+        : dimension_(dimension), target_(target), text_(std::move(buffer)) {
+        text_.clear();
+    }
 
     CodeWriter& line(int tabs, std::string_view text);
     // A line of several parts (texts, integers, Typed texts) appended in place:
@@ -60,6 +65,7 @@ public:
                     const std::function<void(CodeWriter&)>& form2d = nullptr);
 
     Dimension dimension() const { return dimension_; }
+    TargetPlatform target() const { return target_; }
     // UTF-8 text with CR LF line ends.
     const std::string& text() const { return text_; }
     std::string take() { return std::move(text_); }
@@ -76,6 +82,7 @@ private:
     }
 
     Dimension dimension_;
+    TargetPlatform target_ = TargetPlatform::Windows;
     std::string text_;
 };
 

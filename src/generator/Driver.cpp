@@ -10,6 +10,8 @@
 
 #include "generator/OutputFile.h"
 #include "generator/Hooks.h"
+#include "generator/TargetCode.h"
+#include "generator/Writers.h"
 #include "settings/Implications.h"
 
 namespace hw {
@@ -111,10 +113,10 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
         // ends in the section's own message.
         std::string reason;
         try {
-            CodeWriter w(s.dimension, std::move(sectionText_));
+            CodeWriter w(s.dimension, s.targetPlatform, std::move(sectionText_));
             step.body(s, w);
             sectionText_ = w.take();
-            ToNarrow(sectionText_, sectionBytes_);
+            EncodeForTarget(s.targetPlatform, sectionText_, sectionBytes_);
             reason = WriteToOutput(outputPath, mode, sectionBytes_);
         } catch (const std::exception& e) {
             reason = e.what();

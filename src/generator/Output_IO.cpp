@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/Output_IO_Parts.h"
+#include "generator/TargetCode.h"
 #include "generator/Writers.h"
 #include "settings/SettingsFields.h"
 
@@ -16,10 +17,13 @@ namespace {
 // CB_Basic is ticked, so the tail may name it in every mode.
 void EmitOutputGroup(const Settings& s, CodeWriter& w, const IdListInfo& list) {
     const std::string_view prefix = TextOrFallback(s, MembersOf(list.kind).filePrefix);
+    const TargetCode& code = CodeFor(w.target());
     // The on-demand reports are written in every solution mode, so their names are too.
-    w.line(1, "wchar_t file_name_", list.tag, "_on_demand[] = L\"", Typed{prefix}, "_On_Demand.xls\";");
+    w.line(1, code.nameType, " file_name_", list.tag, "_on_demand[] = ", code.nameQuote, Typed{prefix},
+           "_On_Demand.xls\";");
     if (s.UnsteadyOutput())
-        w.line(1, "wchar_t file_name_", list.tag, "_execute_at_end[] = L\"", Typed{prefix}, "_Execute_at_End.xls\";");
+        w.line(1, code.nameType, " file_name_", list.tag, "_execute_at_end[] = ", code.nameQuote, Typed{prefix},
+               "_Execute_at_End.xls\";");
     // A row without a result line is still logged: give it a defined value.
     w.line(1, "real ", list.tag, "_output[", s.RowCount(list.kind), "] = {0.};");
 }
@@ -206,6 +210,8 @@ void EmitDeclarations(const Settings& s, CodeWriter& w) {
 }  // namespace varout
 
 void EmitVarOutputFunction(const Settings& s, CodeWriter& w) {
+    if (const char* const* support = CodeFor(w.target()).support)
+        for (; *support; ++support) w.line(0, *support);
     varout::EmitDeclarations(s, w);
     w.line(1, "//获取需求的各变量值");
     w.line(1, "if (method_var == 1)");

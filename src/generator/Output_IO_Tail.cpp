@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/TargetCode.h"
 #include "generator/Writers.h"
 
 namespace hw {
@@ -31,8 +32,6 @@ bool Maa(const Settings& s) { return Assess(s) && s.CB_MAA; }
 // ticked. The host has a single process, so its node-zero test stays a comment.
 bool HostWrites(const Settings& s) { return !s.CB_Basic && s.ParallelCode(); }
 
-const char* const kFwriteWstr1 = "fwrite(wstr1, sizeof(wchar_t), wcslen(wstr1), fr);";
-const char* const kFwriteWstr2 = "fwrite(wstr2, sizeof(wchar_t), wcslen(wstr2), fr);";
 const char* const kFwriteBom = "fwrite(BOM, 1, sizeof(BOM), fr);";
 
 std::string Wide(const std::string& text) { return "L\"" + text + "\""; }
@@ -41,15 +40,16 @@ std::string Wide(const std::string& text) { return "L\"" + text + "\""; }
 template <class... Literal>
 void Label(CodeWriter& w, int tabs, const Literal&... literal) {
     w.line(tabs, "wstr1 = ", literal..., ";");
-    w.line(tabs, kFwriteWstr1);
+    w.line(tabs, CodeFor(w.target()).writeWstr1);
 }
 
 // A value: one number formatted into wstr2 of count characters; the expression
 // is given in parts.
 template <class... Expression>
 void CountedValue(CodeWriter& w, int tabs, int count, std::string_view format, const Expression&... expression) {
-    w.line(tabs, "swprintf(wstr2, ", count, ", ", format, ", ", expression..., ");");
-    w.line(tabs, kFwriteWstr2);
+    const TargetCode& code = CodeFor(w.target());
+    w.line(tabs, code.valueOpen, "swprintf(wstr2, ", count, ", ", format, ", ", expression..., ")", code.valueClose);
+    if (code.writeWstr2) w.line(tabs, code.writeWstr2);
 }
 
 template <class... Expression>
@@ -67,17 +67,18 @@ void Dimensioned(CodeWriter& w, bool zOnly, const std::function<void(CodeWriter&
 
 // The wall clock: asctime's 24 characters, without its line feed. The precision
 // ends the text without relying on truncation (which leaves the buffer
-// unterminated on some runtimes), and %hs names a narrow string on every runtime.
+// unterminated on some runtimes); the buffer holds the label and all 24 characters.
 void WallClock(CodeWriter& w, int tabs, const std::string& labelBefore) {
     const int count = labelBefore.empty() ? 25 : 30;
-    CountedValue(w, tabs, count, Wide(labelBefore + "%.24hs"), "asctime(timeinfo)");
+    CountedValue(w, tabs, count, Wide(labelBefore + "%.24" + CodeFor(w.target()).narrowText), "asctime(timeinfo)");
 }
 
 // Opens a log file and writes its body only when the open succeeded.
 enum class Open { Create, Append };
 void WithFile(CodeWriter& w, int tabs, const std::string& fileName, Open open,
               const std::function<void(int)>& body) {
-    w.line(tabs, "fr = _wfopen(", fileName, (open == Open::Create ? ", L\"wb+\");" : ", L\"ab+\");"));
+    const TargetCode& code = CodeFor(w.target());
+    w.line(tabs, "fr = ", code.open, fileName, (open == Open::Create ? code.createMode : code.appendMode));
     w.line(tabs, "if (fr != NULL)");
     w.line(tabs, "{");
     if (open == Open::Create) w.line(tabs + 1, kFwriteBom);
@@ -293,7 +294,7 @@ void EmitSeriesHeader(const Settings& s, CodeWriter& w, const LogKind& k) {
     w.line(3, k.headerComment);
     WithFile(w, 3, SeriesFile(k), Open::Create, [&](int tabs) {
         w.line(tabs, "wstr1 = ", SeriesHeader(s, k), ";");
-        w.line(tabs, kFwriteWstr1);
+        w.line(tabs, CodeFor(w.target()).writeWstr1);
         EmitSeriesHeaderIndices(s, w, k, tabs);
     });
 }

@@ -22,6 +22,9 @@ enum class SolutionMode { RB_Steady, RB_Unsteady, RB_Steady_Unsteady };
 enum class CpuMode { RB_CPU_Single, RB_CPU_Multi, RB_CPU_S_M };
 enum class MaaAlgorithm { RB_MAA_1, RB_MAA_2 };
 enum class PmvScope { RB_Coordinate_Zone_All, RB_Coordinate_Select };
+// The C runtime the generated file is built with: Microsoft's (Visual Studio on
+// Windows) or an ISO C library (gcc on Linux). Not a control of the form.
+enum class TargetPlatform { Windows, Linux };
 
 // A drop-down list without typing: the selected index (-1 for none) and its text.
 struct Selection {
@@ -107,6 +110,10 @@ struct Settings {
     // shows it and the writers never read it.
     std::string CaseFile;
 
+    // Where the generated file is compiled; changes only its encoding, line ends
+    // and the logging code's file calls.
+    TargetPlatform targetPlatform{};
+
     bool operator==(const Settings&) const = default;
 
     // Derived predicates.
@@ -152,5 +159,6 @@ const char* Name(SolutionMode v);
 const char* Name(CpuMode v);
 const char* Name(MaaAlgorithm v);
 const char* Name(PmvScope v);
+const char* Name(TargetPlatform v);
 
 }  // namespace hw

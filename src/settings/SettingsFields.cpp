@@ -73,6 +73,11 @@ std::vector<SettingsField> MakeFields() {
         HW_ROWS(VL_Zone),
         // The window's read case, opened again with the settings.
         HW_TEXT(CaseFile, "", ""),
+        // A file without the key is for Windows, as every file was before the choice existed.
+        {"TargetPlatform", ChoiceField<TargetPlatform>{&Settings::targetPlatform,
+                                                       {{"Windows", TargetPlatform::Windows},
+                                                        {"Linux", TargetPlatform::Linux}},
+                                                       TargetPlatform::Windows}},
     };
 }
 
@@ -153,6 +158,7 @@ const char* Name(SolutionMode v) { return ChoiceName(v); }
 const char* Name(CpuMode v) { return ChoiceName(v); }
 const char* Name(MaaAlgorithm v) { return ChoiceName(v); }
 const char* Name(PmvScope v) { return ChoiceName(v); }
+const char* Name(TargetPlatform v) { return ChoiceName(v); }
 
 Settings::Settings() {
     for (const SettingsField& f : SettingsFields()) ApplyStart(*this, f, false);

@@ -32,7 +32,8 @@ struct SelectionField {
 
 using Field = std::variant<bool Settings::*, std::string Settings::*, std::vector<IdRow> Settings::*,
                            ChoiceField<Dimension>, ChoiceField<SolutionMode>, ChoiceField<CpuMode>,
-                           ChoiceField<MaaAlgorithm>, ChoiceField<PmvScope>, SelectionField>;
+                           ChoiceField<MaaAlgorithm>, ChoiceField<PmvScope>, ChoiceField<TargetPlatform>,
+                           SelectionField>;
 
 struct SettingsField {
     SettingsField(std::string n, Field f, bool start = false, std::string_view startText = {},

@@ -1,6 +1,7 @@
 #include "window/AppWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -107,6 +108,33 @@ void AppWindow::BuildMenus() {
     add(settings, "加载示例设置(&E)", QKeySequence(), [this] { LoadSampleSetup(); });
     connect(settings, &QMenu::aboutToShow, this,
             [this] { restoreAction_->setEnabled(QFileInfo::exists(LastExitPath())); });
+    BuildTargetMenu(settings);
+}
+
+// 设置 → 目标平台: the C runtime the generated file is built with. A setting
+// like the others (saved, marks the window modified), shown in the title.
+void AppWindow::BuildTargetMenu(QMenu* settings) {
+    QMenu* menu = settings->addMenu(T("目标平台(&P)"));
+    auto* group = new QActionGroup(menu);
+    const std::pair<const char*, TargetPlatform> entries[] = {{"Windows (Visual Studio)", TargetPlatform::Windows},
+                                                              {"Linux (gcc)", TargetPlatform::Linux}};
+    for (const auto& [caption, target] : entries) {
+        QAction* action = group->addAction(T(caption));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(target));
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (form_->model().settings().targetPlatform != target) form_->setTargetPlatform(target);
+        });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, group] {
+        for (QAction* action : group->actions())
+            action->setChecked(action->data().toInt() == static_cast<int>(form_->model().settings().targetPlatform));
+    });
+}
+
+QString AppWindow::TargetCaption(TargetPlatform target) {
+    return T(target == TargetPlatform::Linux ? "Linux (gcc)" : "Windows (Visual Studio)");
 }
 
 void AppWindow::addFileAction(QAction* action) { fileMenu_->insertAction(beforeExit_, action); }
@@ -155,7 +183,8 @@ bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void AppWindow::UpdateTitle() {
     const QString name = file_.isEmpty() ? T("未命名") : QFileInfo(file_).fileName();
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, caption_));
+    setWindowTitle(QStringLiteral("%1[*] - %2 - %3")
+                       .arg(name, caption_, TargetCaption(form_->model().settings().targetPlatform)));
     setWindowModified(!(form_->model().settings() == saved_));
 }
 

@@ -49,6 +49,9 @@ public:
     // file dialog. An empty name cancels.
     void setFileChooser(std::function<QString(bool forSave)> chooser) { chooser_ = std::move(chooser); }
 
+    // "Windows (Visual Studio)" or "Linux (gcc)", as the menu and the title name it.
+    static QString TargetCaption(TargetPlatform target);
+
     // The files kept in the user's configuration folder.
     static QString ConfigFolder();
     static QString LastExitPath();
@@ -60,6 +63,7 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildTargetMenu(QMenu* settings);
     bool MaybeSave();  // the three-way question when there are unsaved changes
     bool Load(const QString& path);
     void Show(const Settings& s, const QString& file, const Settings& saved);

@@ -58,6 +58,11 @@ public:
         model_.SetCaseFile(std::move(path));
         Changed();
     }
+    // Where the generated file is compiled (key TargetPlatform, 设置 → 目标平台).
+    void setTargetPlatform(TargetPlatform target) {
+        model_.SetTargetPlatform(target);
+        Changed();
+    }
     // IDs chosen from the case into a list (FormModel::AddIds); ticks the
     // list's box first, as a click on it would, so the rows are editable.
     int addZoneIds(ListKind g, const std::vector<std::string>& ids);

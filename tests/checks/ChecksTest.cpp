@@ -154,6 +154,12 @@ const Case kCases[] = {
      "id-not-number", E, "Edit_Adjust_Source"},
     // age of air
     {"age of air", R"j({"CB_MAA": true})j", false, "maa-uds", N, "CB_MAA"},
+    {"linux target", R"j({"TargetPlatform": "Linux"})j", false, "target-linux", N, "TargetPlatform"},
+    {"windows target, named", R"j({"TargetPlatform": "Windows"})j", false, "", N, ""},
+    // the Linux file calls these besides the Windows file's library functions
+    {"hook named fopen", R"j({"CB_Init": true, "Edit_Init": "fopen"})j", false, "name-reserved", E, "Edit_Init"},
+    {"hook named as the UTF-16 writer", R"j({"CB_Init": true, "Edit_Init": "Write_UTF16LE"})j", false,
+     "name-reserved", E, "Edit_Init"},
 };
 
 TEST(CheckSettings, EachSettingShowsItsOneDiagnostic) {

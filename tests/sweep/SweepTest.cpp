@@ -43,9 +43,13 @@ const std::pair<const char*, const char*> kUserCompletes[] = {
     {"F_PROFILE(f, t, i) = \r\n", "F_PROFILE(f, t, i) = 0.;\r\n"},
 };
 
-std::string CompleteForUser(std::string text) {
+std::string CompleteForUser(std::string text, Target target) {
     for (const auto& [open, done] : kUserCompletes) {
-        const std::string from = open, to = done;
+        std::string from = open, to = done;
+        if (target == Target::Linux) {  // LF line ends
+            from.erase(from.size() - 2, 1);
+            to.erase(to.size() - 2, 1);
+        }
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
     }
@@ -83,16 +87,17 @@ void Check(const Candidate& c, bool mayBeRefused, const fs::path& dir, Tally& ta
     }
     const Settings s = hw::ParseSettings(c.settings.dump(), stem);
     const fs::path source = dir / (stem + ".c");
-    const std::string text = CompleteForUser(ReadFile(source));
+    const Target target = TargetOf(c.settings);
+    const std::string text = CompleteForUser(ReadFile(source), target);
     WriteFile(source, text);
     const size_t hash = std::hash<std::string>{}(text);
     for (const Flavour& f : FlavoursFor(c.settings.value("Dimension", "RB_2D_3D"),
                                         c.settings.value("CpuMode", "RB_CPU_Multi"))) {
         if (!done.insert({hash, Name(f)}).second) continue;
         ++tally.compiles;
-        const CommandResult r = CompileOnly(source, f);
+        const CommandResult r = CompileOnly(source, f, target);
         if (r.status == 0) continue;
-        tally.failures.push_back("[" + Name(f) + "] " + Head(r.output, 8) + "  settings: " + shown);
+        tally.failures.push_back("[" + Name(f) + (target == Target::Linux ? " linux" : "") + "] " + Head(r.output, 8) + "  settings: " + shown);
     }
     std::error_code ec;
     fs::remove(source, ec);
@@ -122,11 +127,19 @@ void Sweep(const char* what, unsigned seed, int count, bool mayBeRefused,
 // Counts fit a few minutes on two cores in the sanitizer build, both sweeps in
 // parallel; each settings costs one generator run and up to six compiles.
 TEST(Sweep, ClickedStatesCompile) {
-    Sweep("clicks", 20261215u, 400, false, [](std::mt19937& rng) { return ClickedState(rng); });
+    // The target is chosen from the menu, not on the form: every other state is
+    // written for Linux.
+    int k = 0;
+    Sweep("clicks", 20261215u, 400, false, [&k](std::mt19937& rng) {
+        Candidate c = ClickedState(rng);
+        if (k++ % 2) c.settings["TargetPlatform"] = "Linux";
+        return c;
+    });
 }
 
 // A file may hold what the window never shows; the reader may refuse it, naming
-// the file, and otherwise it compiles.
+// the file, and otherwise it compiles. TargetPlatform is one of the keys drawn,
+// so both targets are built.
 TEST(Sweep, RandomSettingsFilesCompileOrAreRefused) {
     Sweep("files", 4242u, 400, true, RandomFile);
 }

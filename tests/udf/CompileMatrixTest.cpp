@@ -12,28 +12,38 @@ using namespace udf;
 
 // A profile frame with "assign a value" ends in an assignment the user
 // completes; the matrix completes it as a user would before compiling.
-std::string CompleteUserFrame(std::string text) {
-    const std::string open = "F_PROFILE(f, t, i) = \r\n";
+std::string CompleteUserFrame(std::string text, Target target) {
+    const std::string end = target == Target::Linux ? "\n" : "\r\n";
+    const std::string open = "F_PROFILE(f, t, i) = " + end;
     for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at))
-        text.replace(at, open.size(), "F_PROFILE(f, t, i) = 0.;\r\n");
+        text.replace(at, open.size(), "F_PROFILE(f, t, i) = 0.;" + end);
     return text;
 }
+
+// Every group for each target: "pmv" builds the Windows files, "pmv_linux" the Linux ones.
+constexpr std::string_view kLinuxSuffix = "_linux";
 
 std::vector<std::string> GroupNames() {
     std::vector<std::string> names;
     for (const auto& g : MatrixGroups()) names.push_back(g.name);
+    for (const auto& g : MatrixGroups()) names.push_back(g.name + std::string(kLinuxSuffix));
     return names;
 }
 
 class CompileMatrix : public testing::TestWithParam<std::string> {};
 
 TEST_P(CompileMatrix, EveryFlavourCompiles) {
+    const Target target = GetParam().ends_with(kLinuxSuffix) ? Target::Linux : Target::Windows;
+    const std::string groupName =
+        target == Target::Linux ? GetParam().substr(0, GetParam().size() - kLinuxSuffix.size()) : GetParam();
     MatrixGroup group;
     for (auto& g : MatrixGroups())
-        if (g.name == GetParam()) group = g;
+        if (g.name == groupName) group = g;
     ASSERT_FALSE(group.cases.empty());
+    if (target == Target::Linux)
+        for (MatrixCase& c : group.cases) c.settings = ForLinux(c.settings);
 
-    WorkDir dir("matrix-" + group.name);
+    WorkDir dir("matrix-" + GetParam());
     std::string failures;
     int compiles = 0;
     // Settings that differ only in what a file does not depend on give the
@@ -48,13 +58,13 @@ TEST_P(CompileMatrix, EveryFlavourCompiles) {
             continue;
         }
         const fs::path source = dir.path() / (stem + ".c");
-        const std::string text = CompleteUserFrame(ReadFile(source));
+        const std::string text = CompleteUserFrame(ReadFile(source), target);
         WriteFile(source, text);
         const size_t hash = std::hash<std::string>{}(text);
         for (const Flavour& f : c.flavours) {
             if (!done.insert({hash, Name(f)}).second) continue;
             ++compiles;
-            const CommandResult r = CompileOnly(source, f);
+            const CommandResult r = CompileOnly(source, f, target);
             if (r.status == 0) continue;
             failures += c.name + " [" + Name(f) + "] (" + source.string() + "):\n" + Head(r.output) + "\n";
         }

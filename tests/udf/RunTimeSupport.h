@@ -21,8 +21,9 @@ namespace udf {
 // ---- logged files ----
 
 // The files are written as a two-byte mark FF FE followed by raw wchar_t units;
-// wchar_t is four bytes here, so the units are UTF-32LE (the target's two-byte
-// units make the same text UTF-16LE). Returns the text as UTF-8.
+// wchar_t is four bytes here, so a Windows file's units are UTF-32LE (the
+// target's two-byte units make the same text UTF-16LE). A Linux file writes
+// UTF-16LE itself. Returns the text as UTF-8.
 struct LogText {
     bool ok = false;
     std::string error;
@@ -47,13 +48,39 @@ inline void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-inline LogText DecodeLog(const std::string& bytes) {
+inline LogText DecodeUtf16Log(const std::string& bytes) {
+    LogText r;
+    const auto unit = [&](size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    };
+    if ((bytes.size() - 2) % 2 != 0) {
+        r.error = "length after the mark is not a whole number of UTF-16 units";
+        return r;
+    }
+    for (size_t i = 2; i < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xd800 && c < 0xdc00 && i + 3 < bytes.size() && unit(i + 2) >= 0xdc00 && unit(i + 2) < 0xe000) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (unit(i + 2) - 0xdc00);
+            i += 2;
+        } else if (c == 0 || (c >= 0xd800 && c < 0xe000)) {
+            r.error = "unit " + std::to_string((i - 2) / 2) + " is not a character";
+            return r;
+        }
+        AppendUtf8(r.text, c);
+    }
+    r.ok = true;
+    return r;
+}
+
+inline LogText DecodeLog(const std::string& bytes, Target target = Target::Windows) {
     LogText r;
     if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xff ||
         static_cast<unsigned char>(bytes[1]) != 0xfe) {
         r.error = "no byte-order mark FF FE";
         return r;
     }
+    if (target == Target::Linux) return DecodeUtf16Log(bytes);
     if ((bytes.size() - 2) % sizeof(wchar_t) != 0) {
         r.error = "length after the mark is not a whole number of wchar_t units";
         return r;

@@ -378,7 +378,7 @@ struct RunCase {
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name << " (" << c.dims << "D)"; }
 
-std::vector<RunCase> RunCases() {
+std::vector<RunCase> WindowsRunCases() {
     const Json all = Merge(RunTimeLists(), Json{{"CB_Basic", true}, {"CB_Assess", true}, {"CB_MAA", true},
                                                 {"CB_Speice", true}, {"CB_Coordinate", true},
                                                 {"CpuMode", "RB_CPU_Single"}});
@@ -409,6 +409,15 @@ std::vector<RunCase> RunCases() {
     };
 }
 
+// Every case also as a Linux file: the same numbers, written as UTF-16LE by the
+// file itself on the plain C library.
+std::vector<RunCase> RunCases() {
+    std::vector<RunCase> cases = WindowsRunCases();
+    for (const RunCase& c : WindowsRunCases())
+        cases.push_back({c.name + "_linux", ForLinux(c.settings), c.dims});
+    return cases;
+}
+
 std::string HookDefines(const Json& s) {
     auto flag = [&](const char* key) { return s.contains(key) && s[key].get<bool>(); };
     auto name = [&](const char* key, const char* dflt, const char* empty) {
@@ -436,7 +445,8 @@ TEST_P(RunTime, LoggedNumbersMatchTheMesh) {
     const CommandResult gen = Generate(c.settings, dir.path(), "udf");
     ASSERT_EQ(gen.status, 0) << gen.output;
     const fs::path exe = dir.path() / "run";
-    const CommandResult build = BuildSerial(dir.path() / "udf.c", c.dims, HookDefines(c.settings), exe);
+    const Target target = TargetOf(c.settings);
+    const CommandResult build = BuildSerial(dir.path() / "udf.c", c.dims, HookDefines(c.settings), exe, target);
     ASSERT_EQ(build.status, 0) << Head(build.output, 40);
     const CommandResult run = RunCommand("cd " + Quote(dir.path()) + " && ASAN_OPTIONS=detect_leaks=0 ./run");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -470,7 +480,7 @@ TEST_P(RunTime, LoggedNumbersMatchTheMesh) {
         SCOPED_TRACE(f.prefix);
         ASSERT_EQ(fs::exists(series), o.unsteady && f.listOn) << series;
         if (fs::exists(series)) {
-            const LogText log = DecodeLog(ReadFile(series));
+            const LogText log = DecodeLog(ReadFile(series), target);
             ASSERT_TRUE(log.ok) << series << ": " << log.error;
             EXPECT_EQ(log.text.find('\n'), std::string::npos) << "line feed in " << series;
             const auto got = Records(log.text);
@@ -481,7 +491,7 @@ TEST_P(RunTime, LoggedNumbersMatchTheMesh) {
         }
         ASSERT_EQ(fs::exists(report), o.basic || f.listOn) << report;
         if (fs::exists(report)) {
-            const LogText log = DecodeLog(ReadFile(report));
+            const LogText log = DecodeLog(ReadFile(report), target);
             ASSERT_TRUE(log.ok) << report << ": " << log.error;
             EXPECT_EQ(log.text.find('\n'), std::string::npos) << "line feed in " << report;
             const std::string diff = CompareRecords(Records(log.text), Report(o, f.kind));
@@ -533,6 +543,33 @@ TEST(RunTimeFaults, SolidZoneTemperatureCoefficient) {
         EXPECT_NEAR(logged, sound * 100, 1e-5 * sound * 100);
     }
     EXPECT_TRUE(seen);
+}
+
+// A Linux file opens its logs by UTF-8 names and writes a character beyond the
+// BMP as a surrogate pair, as a 2-byte wchar_t holds it on Windows.
+TEST(LinuxTarget, NamesAndLabelsBeyondTheBmp) {
+    WorkDir dir("run-linux-beyond-bmp");
+    const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600
+    const Json s = ForLinux(Merge(Hooks(), Json{{"CB_VL_Zone", true},
+                                                {"Edit_Output_Zone", "区域" + emoji},
+                                                {"VL_Zone", {Row("2", labels::kZoneCategories[0]), Row("3", emoji)}},
+                                                {"CpuMode", "RB_CPU_Single"}}));
+    ASSERT_EQ(Generate(s, dir.path(), "udf").status, 0);
+    const CommandResult build =
+        BuildSerial(dir.path() / "udf.c", 3, HookDefines(s), dir.path() / "run", Target::Linux);
+    ASSERT_EQ(build.status, 0) << Head(build.output, 40);
+    ASSERT_EQ(RunCommand("cd " + Quote(dir.path()) + " && ASAN_OPTIONS=detect_leaks=0 ./run").status, 0);
+    // "ID3-" and U+1F600 in UTF-16LE
+    const std::string label("I\0D\0" "3\0-\0\x3D\xD8\x00\xDE", 12);
+    for (const char* file : {"_On_Demand.xls", "_Execute_at_End.xls"}) {
+        const fs::path path = dir.path() / ("区域" + emoji + file);
+        ASSERT_TRUE(fs::exists(path)) << path;
+        const std::string bytes = ReadFile(path);
+        EXPECT_NE(bytes.find(label), std::string::npos) << path;
+        const LogText log = DecodeLog(bytes, Target::Linux);
+        ASSERT_TRUE(log.ok) << log.error;
+        EXPECT_NE(log.text.find("ID3-" + emoji), std::string::npos) << log.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Udf, RunTime, testing::ValuesIn(RunCases()),

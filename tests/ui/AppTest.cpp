@@ -161,6 +161,51 @@ private slots:
         QCOMPARE(app->fileMenu()->actions().indexOf(extra), 4);
     }
 
+    // 设置 → 目标平台: two exclusive entries; the choice marks the window
+    // modified, shows in the title, is saved and opened again, and the window
+    // writes the same file as hookwright-gen.
+    void targetPlatformMenu() {
+        QMenu* target = nullptr;
+        for (QAction* top : app->menuBar()->actions())
+            if (top->text() == QStringLiteral("设置(&T)"))
+                for (QAction* a : top->menu()->actions())
+                    if (a->text() == QStringLiteral("目标平台(&P)")) target = a->menu();
+        QVERIFY(target);
+        emit target->aboutToShow();
+        const QList<QAction*> entries = target->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->text(), QStringLiteral("Windows (Visual Studio)"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("Linux (gcc)"));
+        QVERIFY(entries[0]->isCheckable() && entries[0]->isChecked() && !entries[1]->isChecked());
+        QVERIFY(app->windowTitle().endsWith(QStringLiteral(" - Windows (Visual Studio)")));
+        QVERIFY(!GenerateInWindow(*app).isEmpty());
+
+        Click(*app, "CB_VL_Zone");
+        entries[1]->trigger();
+        QCOMPARE(SettingsOf(*app).targetPlatform, hw::TargetPlatform::Linux);
+        QVERIFY(entries[1]->isChecked() && !entries[0]->isChecked());
+        QVERIFY(app->isModified());
+        QVERIFY(app->windowTitle().endsWith(QStringLiteral(" - Linux (gcc)")));
+        QCOMPARE(app->size(), QSize(898, 640 + app->menuBar()->height()));
+        const QByteArray linuxFile = GenerateInWindow(*app);
+        QVERIFY(!linuxFile.isEmpty());
+        QVERIFY(!linuxFile.contains('\r'));
+        QVERIFY(linuxFile.contains("fopen(") && !linuxFile.contains("_wfopen("));
+
+        QVERIFY(app->SaveTo(Path("linux.json")));
+        QVERIFY(ReadAll(Path("linux.json")).contains("\"TargetPlatform\": \"Linux\""));
+        auto fresh = NewWindow();
+        QVERIFY(fresh->OpenFile(Path("linux.json")));
+        QCOMPARE(SettingsOf(*fresh).targetPlatform, hw::TargetPlatform::Linux);
+        QVERIFY(fresh->windowTitle().endsWith(QStringLiteral(" - Linux (gcc)")));
+        QCOMPARE(GenerateInWindow(*fresh), linuxFile);
+        QCOMPARE(GenerateWithCli(Path("linux.json")), linuxFile);
+        // Choosing the target back undoes the change.
+        entries[0]->trigger();
+        QCOMPARE(SettingsOf(*app).targetPlatform, hw::TargetPlatform::Windows);
+        QVERIFY(app->isModified());
+    }
+
     // The mark compares the form with the file: a change marks it, undoing the
     // change or saving clears it.
     void modifiedMark() {

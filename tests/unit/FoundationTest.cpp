@@ -394,6 +394,7 @@ TEST_F(InWorkingDir, RefusedSettingsFilesWriteNothing) {
         {R"({"CB_Basic": "yes"})", "\"CB_Basic\": expected true or false"},
         {R"({"Edit_Init": 5})", "\"Edit_Init\": expected a string"},
         {R"({"Dimension": "RB_4D"})", "\"Dimension\": expected one of"},
+        {R"({"TargetPlatform": "linux"})", "\"TargetPlatform\": expected one of \"Windows\", \"Linux\""},
         {R"J({"CB_Adjust_Type_Target": "体最高温度(K)"})J", "\"CB_Adjust_Type_Target\""},
         {R"({"VL_Zone": []})", "\"VL_Zone\": expected an array of at least one row"},
         {R"({"VL_BC": [{"FluentId": 5, "Category": ""}]})", "\"VL_BC[0].FluentId\": expected a string"},

@@ -69,7 +69,7 @@ inline std::string GenerateText(const hw::Settings& s) {
 // One section's text (UTF-8, CR LF) as the writer produces it.
 template <class F>
 std::string Section(const hw::Settings& s, F&& writer) {
-    hw::CodeWriter w(s.dimension);
+    hw::CodeWriter w(s.dimension, s.targetPlatform, std::string());
     writer(s, w);
     return w.text();
 }

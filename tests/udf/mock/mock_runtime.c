@@ -53,7 +53,7 @@ void hw_mock_message0(const char *format, ...) {
     fflush(stdout);
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(HW_MOCK_ISO_C)
 /* Wide name to UTF-8, by hand so that no locale is involved. */
 static size_t utf8(char *out, size_t room, const wchar_t *in) {
     size_t n = 0;

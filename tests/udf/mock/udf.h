@@ -187,8 +187,11 @@ void hw_mock_message0(const char *format, ...);
  * count-1 characters with a terminating null and returns -1; glibc leaves the
  * buffer unterminated. The mock gives the target's behaviour, so the logged
  * files show what the target writes. It must be defined before <wchar.h>
- * declares swprintf (the generated file includes it after this header). */
-#ifndef _WIN32
+ * declares swprintf (the generated file includes it after this header).
+ * HW_MOCK_ISO_C (a file generated for Linux) stands for the C library as it
+ * is: neither _wfopen nor the shim exists, so a call of _wfopen does not
+ * compile and swprintf truncates as glibc does. */
+#if !defined(_WIN32) && !defined(HW_MOCK_ISO_C)
 FILE *_wfopen(const wchar_t *name, const wchar_t *mode);
 #define swprintf hw_mock_swprintf
 #endif

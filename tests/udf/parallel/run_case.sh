@@ -4,9 +4,19 @@
 # logging files of the two runs with hw_udf_logcmp.
 #
 #   run_case.sh [options] CASE.json WORKDIR
-#     --flavour parallel|win   node and host builds as separate processes under
-#                              prf_launch, or a serial build on the target's C
-#                              runtime (mingw-w64 + UCRT, run under Wine)
+#     --flavour parallel|win|serial
+#                              node and host builds as separate processes under
+#                              prf_launch, a serial build on the target's C
+#                              runtime (mingw-w64 + UCRT, run under Wine), or a
+#                              serial build on this machine
+#     --target windows|linux   the TargetPlatform of the tested file (default
+#                              windows); a Linux file is built against the
+#                              plain C library (HW_MOCK_ISO_C)
+#     --reference serial|win   the reference run: the Windows file's serial
+#                              build on this machine (default) or on the
+#                              target's C runtime under Wine
+#     --exact                  the logs must also be the same bytes, but for
+#                              the wall-clock fields (both runs write UTF-16LE)
 #     --nodes N                compute nodes of a parallel run (default 2)
 #     --dim 2|3                RP_3D of every build (default 3)
 #     --mutate SED             edit the tested source (not the reference) with
@@ -20,10 +30,13 @@
 # the Windows flavour HW_MINGW_CC, HW_UCRT_SPECS, HW_WINE, WINEPREFIX.
 set -euo pipefail
 
-flavour=parallel nodes=2 dim=3 expect=agree mutate=()
+flavour=parallel nodes=2 dim=3 expect=agree mutate=() target=windows reference=serial exact=0
 while [ $# -gt 2 ]; do
   case "$1" in
     --flavour) flavour=$2; shift 2 ;;
+    --target) target=$2; shift 2 ;;
+    --reference) reference=$2; shift 2 ;;
+    --exact) exact=1; shift ;;
     --nodes) nodes=$2; shift 2 ;;
     --dim) dim=$2; shift 2 ;;
     --mutate) mutate+=(-e "$2"); shift 2 ;;
@@ -39,11 +52,23 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-# The generated file is GBK with CR LF, as the solver's compiler reads it.
-generate() { # settings out.c
-  "$HW_GEN" "$1" -o "$2.gbk" >/dev/null
-  iconv -f GBK -t UTF-8 "$2.gbk" > "$2"
+# A Windows file is GBK with CR LF, as the solver's compiler reads it there; a
+# Linux file is UTF-8 already.
+generate() { # settings out.c [linux]
+  if [ "${3:-}" = linux ]; then
+    python3 -c 'import json, sys; s = json.load(open(sys.argv[1], encoding="utf-8")); s["TargetPlatform"] = "Linux"
+json.dump(s, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)' "$1" "$2.json"
+    "$HW_GEN" "$2.json" -o "$2" >/dev/null
+  else
+    "$HW_GEN" "$1" -o "$2.gbk" >/dev/null
+    iconv -f GBK -t UTF-8 "$2.gbk" > "$2"
+  fi
 }
+case "$target" in windows | linux) ;; *) echo "run_case.sh: unknown target $target" >&2; exit 2 ;; esac
+if [ "$target" = linux ] && [ "$flavour" = win ]; then
+  echo "run_case.sh: a Linux file does not run on the Windows runtime" >&2
+  exit 2
+fi
 # A file written for the parallel solver only has its serial twin: the same
 # settings with the single-core choice. The Windows run is a serial one too.
 if grep -q '"CpuMode": *"RB_CPU_Multi"' "$case_file"; then
@@ -52,7 +77,9 @@ if grep -q '"CpuMode": *"RB_CPU_Multi"' "$case_file"; then
 else
   generate "$case_file" reference.c
 fi
-if [ "$flavour" = win ]; then
+if [ "$target" = linux ]; then
+  generate "$case_file" tested.c linux
+elif [ "$flavour" = win ]; then
   cp reference.c tested.c
 else
   generate "$case_file" tested.c
@@ -84,31 +111,55 @@ test_hooks=$(hooks tested.c)
 
 mock_sources=("$HW_MOCK/mock_mesh.c" "$HW_MOCK/mock_runtime.c")
 common=(-std=c99 -w -I"$HW_MOCK" -I"$HW_HARNESS" -DRP_3D=$rp3d -DHW_DUMP_FIELDS)
-# shellcheck disable=SC2086
-${CC:-cc} "${common[@]}" ${HW_CFLAGS:-} $ref_hooks reference.c "$HW_HARNESS/hook_driver.c" \
-  "${mock_sources[@]}" -lm -o serial
+tested_flags=()
+[ "$target" = linux ] && tested_flags=(-DHW_MOCK_ISO_C)
+# The solver's compiler links the Universal C Runtime and its own printf
+# family: no mingw stdio (it would read %s as narrow, as glibc does).
+build_win() { # hooks source.c out.exe
+  # shellcheck disable=SC2086
+  "$HW_MINGW_CC" "${common[@]}" -D__USE_MINGW_ANSI_STDIO=0 -D_UCRT -D__MSVCRT_VERSION__=0xE00 \
+    -specs="$HW_UCRT_SPECS" $1 "$2" "$HW_HARNESS/hook_driver.c" "${mock_sources[@]}" -o "$3"
+}
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 mkdir ref run
-(cd ref && ../serial > console.txt)
+case "$reference" in
+serial)
+  ref_width=4
+  # shellcheck disable=SC2086
+  ${CC:-cc} "${common[@]}" ${HW_CFLAGS:-} $ref_hooks reference.c "$HW_HARNESS/hook_driver.c" \
+    "${mock_sources[@]}" -lm -o serial
+  (cd ref && ../serial > console.txt)
+  ;;
+win)
+  ref_width=2
+  build_win "$ref_hooks" reference.c reference.exe
+  (cd ref && "$HW_HARNESS/../win/wine_run.sh" ../reference.exe > console.txt)
+  ;;
+*) echo "run_case.sh: unknown reference $reference" >&2; exit 2 ;;
+esac
 
 case "$flavour" in
 parallel)
   width=4
   for side in NODE HOST; do
     # shellcheck disable=SC2086
-    ${CC:-cc} "${common[@]}" ${HW_CFLAGS:-} -DRP_$side=1 $test_hooks tested.c "$HW_HARNESS/hook_driver.c" \
-      "$HW_HARNESS/prf_client.c" "$HW_HARNESS/prf_partition.c" "${mock_sources[@]}" -lm -o "$side"
+    ${CC:-cc} "${common[@]}" ${HW_CFLAGS:-} "${tested_flags[@]}" -DRP_$side=1 $test_hooks tested.c \
+      "$HW_HARNESS/hook_driver.c" "$HW_HARNESS/prf_client.c" "$HW_HARNESS/prf_partition.c" "${mock_sources[@]}" \
+      -lm -o "$side"
   done
   (cd run && "$HW_LAUNCH" "$nodes" ../NODE ../HOST > console.txt)
   ;;
 win)
   width=2
-  # The solver's compiler links the Universal C Runtime and its own printf
-  # family: no mingw stdio (it would read %s as narrow, as glibc does).
-  # shellcheck disable=SC2086
-  "$HW_MINGW_CC" "${common[@]}" -D__USE_MINGW_ANSI_STDIO=0 -D_UCRT -D__MSVCRT_VERSION__=0xE00 \
-    -specs="$HW_UCRT_SPECS" $test_hooks tested.c "$HW_HARNESS/hook_driver.c" "${mock_sources[@]}" -o run.exe
+  build_win "$test_hooks" tested.c run.exe
   (cd run && "$HW_HARNESS/../win/wine_run.sh" ../run.exe > console.txt)
+  ;;
+serial)
+  width=4
+  # shellcheck disable=SC2086
+  ${CC:-cc} "${common[@]}" ${HW_CFLAGS:-} "${tested_flags[@]}" $test_hooks tested.c "$HW_HARNESS/hook_driver.c" \
+    "${mock_sources[@]}" -lm -o tested
+  (cd run && ../tested > console.txt)
   ;;
 *) echo "run_case.sh: unknown flavour $flavour" >&2; exit 2 ;;
 esac
@@ -130,11 +181,16 @@ if ! awk 'NR == FNR { v[$1 " " $2 " " $3] = $4; n++; next }
   fields_differ=1
 fi
 
+# A Linux file writes UTF-16LE whatever the size of wchar_t.
+[ "$target" = linux ] && width=2
 set +e
-"$HW_LOGCMP" ref 4 run "$width"
+"$HW_LOGCMP" ref "$ref_width" run "$width"
 status=$?
 set -e
 [ $status -le 1 ] || exit $status
+if [ $exact = 1 ] && [ $status = 0 ]; then
+  python3 "$HW_HARNESS/logbytes.py" ref run || status=1
+fi
 [ $fields_differ = 0 ] || status=1
 if [ $expect = differ ]; then
   if [ $status = 0 ]; then
