@@ -31,7 +31,7 @@ struct ControlFields {
 };
 
 // Settings fields that no control of the window holds.
-constexpr std::string_view kNonControlFields[] = {"CaseFile"};
+constexpr std::string_view kNonControlFields[] = {"CaseFile", "OutputFolder"};
 
 ControlField& FieldNamed(ControlFields& fields, std::string_view name) {
     const auto c = ControlNamed(name);

@@ -42,6 +42,7 @@ public:
     // The settings fields no control holds (NonControlFields), set by the window itself.
     static std::span<const std::string_view> NonControlFields();
     void SetCaseFile(std::string path) { s_.CaseFile = std::move(path); }
+    void SetOutputFolder(std::string path) { s_.OutputFolder = std::move(path); }
 
     // --- enabled states ------------------------------------------------------
     static const std::vector<std::string>& ControlNames();  // in creation order

@@ -73,6 +73,8 @@ std::vector<SettingsField> MakeFields() {
         HW_ROWS(VL_Zone),
         // The window's read case, opened again with the settings.
         HW_TEXT(CaseFile, "", ""),
+        // The window's output folder.
+        HW_TEXT(OutputFolder, "", ""),
     };
 }
 

@@ -18,6 +18,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QLabel>
+#include <algorithm>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -34,6 +38,7 @@ namespace {
 constexpr int kRecentCount = 8;
 const char* const kRecentKey = "recentFiles";
 const char* const kLastExitFileKey = "lastExit/file";
+const char* const kLastOutputFolderKey = "outputFolder/last";
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -62,11 +67,22 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent), form_(new MainWindo
     caption_ = form_->windowTitle();
     setCentralWidget(form_);
     BuildMenus();
-    // The form keeps its fixed client area; the window grows by the menu bar.
-    setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+    BuildStatusBar();
+    // The form keeps its fixed client area; the window grows by the menu and status bars.
+    setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     saved_ = form_->model().settings();
     form_->setChangedHandler([this] { UpdateTitle(); });
-    form_->setResetGuard([this] { return MaybeSave(); });
+    form_->setResetGuard([this] {
+        if (!MaybeSave()) return false;
+        replaced_ = true;
+        return true;
+    });
+    form_->setExitHandler([this] { Quit(); });
+    form_->setOutputFolder([this](const Settings&) {
+        const QString folder = outputFolder();
+        Store().setValue(QString::fromLatin1(kLastOutputFolderKey), folder);
+        return folder;
+    });
     InstallGenerateCheck(*form_);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -85,6 +101,7 @@ void AppWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    add(fileMenu_, "新建(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewFile(); });
     add(fileMenu_, "打开设置…(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
         if (!MaybeSave()) return;
         if (const QString path = Choose(false); !path.isEmpty()) Load(path);
@@ -92,18 +109,70 @@ void AppWindow::BuildMenus() {
     add(fileMenu_, "保存设置(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
     add(fileMenu_, "设置另存为…(&A)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     add(fileMenu_, "读取网格/工况文件…(&M)", QKeySequence(), [this] { ChooseAndReadCase(this, *form_); });
+    add(fileMenu_, "输出文件夹…(&D)", QKeySequence(), [this] { ChooseOutputFolder(); });
     beforeExit_ = fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(T("最近打开(&R)"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
     FillRecentMenu();
     fileMenu_->addSeparator();
-    add(fileMenu_, "退出(&X)", QKeySequence(), [] { QCoreApplication::exit(0); });
+    add(fileMenu_, "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Quit(); });
 
     QMenu* settings = menuBar()->addMenu(T("设置(&T)"));
     restoreAction_ = add(settings, "恢复上次的设置(&L)", QKeySequence(), [this] { RestoreLastExit(); });
     add(settings, "加载示例设置(&E)", QKeySequence(), [this] { LoadSampleSetup(); });
     connect(settings, &QMenu::aboutToShow, this,
             [this] { restoreAction_->setEnabled(QFileInfo::exists(LastExitPath())); });
+}
+
+// Below the form, outside its fixed layout: where 生成UDF writes, and a way to change it.
+void AppWindow::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    folderLabel_ = new QLabel(bar);
+    folderLabel_->setObjectName(QStringLiteral("OutputFolderLabel"));
+    folderLabel_->setTextFormat(Qt::PlainText);
+    auto* change = new QToolButton(bar);
+    change->setObjectName(QStringLiteral("ChooseOutputFolder"));
+    change->setText(T("更改…"));
+    change->setToolTip(T("选择生成的 UDF 文件所在的文件夹（保存在设置文件中）"));
+    change->setAutoRaise(true);
+    connect(change, &QToolButton::clicked, this, [this] { ChooseOutputFolder(); });
+    bar->addWidget(folderLabel_, 1);
+    bar->addPermanentWidget(change);
+}
+
+QString AppWindow::outputFolder() const {
+    const Settings& s = form_->model().settings();
+    if (!s.OutputFolder.empty()) return QString::fromStdString(s.OutputFolder);
+    if (!file_.isEmpty()) return QFileInfo(file_).absolutePath();
+    const QString last = Store().value(QString::fromLatin1(kLastOutputFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    return QDir::currentPath();
+}
+
+void AppWindow::ShowOutputFolder() {
+    if (!folderLabel_) return;
+    const QString folder = QDir::toNativeSeparators(outputFolder());
+    QString why;
+    if (!form_->model().settings().OutputFolder.empty())
+        why = T("设置中指定");
+    else if (!file_.isEmpty())
+        why = T("设置文件所在文件夹");
+    else
+        why = T("上次使用的文件夹");
+    const QString text = T("输出文件夹: %1 (%2)").arg(folder, why);
+    folderLabel_->setToolTip(text);
+    // Long paths lose their middle, so the drive and the last folders stay readable.
+    const int room = std::max(width() - 120, 200);
+    folderLabel_->setText(folderLabel_->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+}
+
+void AppWindow::ChooseOutputFolder() {
+    const QString folder =
+        folderChooser_ ? folderChooser_()
+                       : QFileDialog::getExistingDirectory(this, T("输出文件夹"), outputFolder());
+    if (folder.isEmpty()) return;
+    form_->setChosenOutputFolder(QFileInfo(folder).absoluteFilePath().toStdString());
 }
 
 void AppWindow::addFileAction(QAction* action) { fileMenu_->insertAction(beforeExit_, action); }
@@ -151,6 +220,7 @@ void AppWindow::UpdateTitle() {
     const QString name = file_.isEmpty() ? T("未命名") : QFileInfo(file_).fileName();
     setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, caption_));
     setWindowModified(!(form_->model().settings() == saved_));
+    ShowOutputFolder();
 }
 
 void AppWindow::Warn(const QString& title, const QString& text) {
@@ -184,6 +254,38 @@ bool AppWindow::MaybeSave() {
     }
 }
 
+bool AppWindow::ConfirmOverwrite(bool& saveAs) {
+    saveAs = false;
+    QMessageBox box(QMessageBox::Warning, caption_,
+                    T("表单已被重置或替换，不再是打开时的“%1”。\n保存将用现在的表单覆盖这个文件。")
+                        .arg(QFileInfo(file_).fileName()),
+                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(T("覆盖"));
+    box.button(QMessageBox::SaveAll)->setText(T("另存为…"));
+    box.button(QMessageBox::Cancel)->setText(T("取消"));
+    box.setDefaultButton(QMessageBox::SaveAll);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    saveAs = answer == QMessageBox::SaveAll;
+    return answer == QMessageBox::Save;
+}
+
+bool AppWindow::Quit() {
+    if (!close()) return false;
+    // quit, not exit: it leaves a later event loop alone when none is running yet.
+    QCoreApplication::quit();
+    return true;
+}
+
+void AppWindow::NewFile() {
+    if (!MaybeSave()) return;
+    file_.clear();
+    replaced_ = false;
+    form_->ResetToStartup();
+    saved_ = form_->model().settings();
+    UpdateTitle();
+}
+
 bool AppWindow::OpenFile(const QString& path) {
     if (!MaybeSave()) return false;
     return Load(path);
@@ -192,6 +294,7 @@ bool AppWindow::OpenFile(const QString& path) {
 void AppWindow::Show(const Settings& s, const QString& file, const Settings& saved) {
     file_ = file;
     saved_ = saved;
+    replaced_ = false;
     form_->ApplySettings(s);  // its change handler sets the title
     ReopenCaseOf(this, *form_);
 }
@@ -211,7 +314,14 @@ bool AppWindow::Load(const QString& path) {
     return true;
 }
 
-bool AppWindow::Save() { return file_.isEmpty() ? SaveAs() : SaveTo(file_); }
+bool AppWindow::Save() {
+    if (file_.isEmpty()) return SaveAs();
+    if (replaced_) {
+        bool saveAs = false;
+        if (!ConfirmOverwrite(saveAs)) return saveAs && SaveAs();
+    }
+    return SaveTo(file_);
+}
 
 bool AppWindow::SaveAs() {
     const QString path = Choose(true);
@@ -227,12 +337,17 @@ bool AppWindow::SaveTo(const QString& path) {
     }
     file_ = absolute;
     saved_ = current;
+    replaced_ = false;
     AddRecent(absolute);
     UpdateTitle();
     return true;
 }
 
-void AppWindow::LoadSampleSetup() { form_->LoadSampleSetup(); }
+void AppWindow::LoadSampleSetup() {
+    if (!MaybeSave()) return;
+    replaced_ = true;
+    form_->LoadSampleSetup();
+}
 
 bool AppWindow::WriteLastExit() {
     if (!QDir().mkpath(ConfigFolder())) {

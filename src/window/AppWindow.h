@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace hw {
@@ -36,7 +37,12 @@ public:
     // Writes atomically; a failure is reported in a dialog and keeps the old file.
     bool SaveTo(const QString& path);
     void RestoreLastExit();
+    // Both replace the form after the question about unsaved changes.
     void LoadSampleSetup();
+    void NewFile();  // a fresh untitled form
+    // Every way out (Btn_Exit, 文件 → 退出, Ctrl+Q, the close button) asks
+    // first; false when the user chose to stay.
+    bool Quit();
 
     // The settings of this exit, for 恢复上次的设置. Called on quitting and on closing.
     bool WriteLastExit();
@@ -48,6 +54,14 @@ public:
     // Where a file name is asked (forSave: a name to save to); by default a
     // file dialog. An empty name cancels.
     void setFileChooser(std::function<QString(bool forSave)> chooser) { chooser_ = std::move(chooser); }
+    // Where the output folder is asked; by default a folder dialog. Empty cancels.
+    void setFolderChooser(std::function<QString()> chooser) { folderChooser_ = std::move(chooser); }
+
+    // Where 生成UDF writes: the folder kept in the settings, else the settings
+    // file's folder, else the folder last generated into, else the current one.
+    QString outputFolder() const;
+    // Asks for the output folder and keeps it in the settings.
+    void ChooseOutputFolder();
 
     // The files kept in the user's configuration folder.
     static QString ConfigFolder();
@@ -60,10 +74,15 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildStatusBar();
     bool MaybeSave();  // the three-way question when there are unsaved changes
+    // After 初始化 or the sample replaced the form, a save over the open file
+    // asks first; false: nothing is saved (Save As may have been chosen).
+    bool ConfirmOverwrite(bool& saveAs);
     bool Load(const QString& path);
     void Show(const Settings& s, const QString& file, const Settings& saved);
     void UpdateTitle();
+    void ShowOutputFolder();
     void AddRecent(const QString& path);
     void RemoveRecent(const QString& path);
     void FillRecentMenu();
@@ -78,7 +97,10 @@ private:
     QString caption_;
     QString file_;    // empty: not yet saved
     Settings saved_;  // what file_ holds (start-up settings when there is none)
+    bool replaced_ = false;  // the form was reset or replaced since file_ was opened or saved
     std::function<QString(bool)> chooser_;
+    std::function<QString()> folderChooser_;
+    QLabel* folderLabel_ = nullptr;
     bool centred_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QCompleter>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -28,6 +29,7 @@
 #include <QToolTip>
 
 #include "generator/Driver.h"
+#include "generator/OutputFile.h"
 #include "form/WindowLayout.h"
 #include "form/ZoneChoice.h"
 
@@ -621,8 +623,12 @@ void MainWindow::Connect() {
     connect(Widget<QPushButton>(Control::Btn_Import), &QPushButton::clicked, this, [this] { LoadSampleSetup(); });
     connect(Widget<QPushButton>(Control::Btn_Generate), &QPushButton::clicked, this,
             [this] { Btn_GenerateClick(); });
-    connect(Widget<QPushButton>(Control::Btn_Exit), &QPushButton::clicked, this,
-            [] { QCoreApplication::exit(0); });
+    connect(Widget<QPushButton>(Control::Btn_Exit), &QPushButton::clicked, this, [this] {
+        if (exit_)
+            exit_();
+        else
+            QCoreApplication::exit(0);
+    });
 }
 
 void MainWindow::ApplySettings(const Settings& s) {
@@ -632,7 +638,19 @@ void MainWindow::ApplySettings(const Settings& s) {
 }
 
 void MainWindow::LoadSampleSetup() {
-    model_.LoadSampleSetup();
+    // Built on a fresh form, so that it replaces the lists instead of growing them.
+    FormModel sample;
+    sample.PrepareForm();
+    sample.LoadSampleSetup();
+    Settings s = sample.settings();
+    s.CaseFile = model_.settings().CaseFile;
+    ApplySettings(s);
+}
+
+void MainWindow::ResetToStartup() {
+    model_ = FormModel();
+    model_.PrepareForm();
+    setCaseZones(std::nullopt);
     Sync();
     Changed();
 }
@@ -649,7 +667,14 @@ void MainWindow::Btn_GenerateClick() {
     } done{generating_};
     const Settings snapshot = model_.settings();
     if (generateCheck_ && !generateCheck_(snapshot)) return;
-    generator_.Generate(snapshot, notifier_ ? *notifier_ : boxes_);
+    Notifier& notifier = notifier_ ? *notifier_ : boxes_;
+    if (!outputFolder_) {
+        generator_.Generate(snapshot, notifier);
+        return;
+    }
+    // A typed absolute name still wins over the folder.
+    const QString path = QDir(outputFolder_(snapshot)).filePath(Q(OutputFileName(snapshot)));
+    generator_.GenerateTo(snapshot, notifier, S(path));
 }
 
 void MainWindow::Sync() {
