@@ -23,10 +23,16 @@
 #include <QLabel>
 #include <algorithm>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QUndoStack>
+#include <type_traits>
+#include <variant>
 #include <QUrl>
 #include <cstdio>
 #include <exception>
 
+#include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
 #include "window/MainWindow.h"
 #include "qtfiles/WholeFile.h"
@@ -34,6 +40,75 @@
 
 namespace hw {
 namespace {
+
+// One change of the form, as the whole settings before and after it.
+// Keystrokes in the same field or cell within a short while merge.
+class FormStep : public QUndoCommand {
+public:
+    FormStep(AppWindow& window, Settings before, Settings after, std::string key)
+        : window_(window), before_(std::move(before)), after_(std::move(after)), key_(std::move(key)) {
+        clock_.start();
+    }
+    void undo() override { window_.ApplyStep(before_); }
+    void redo() override {
+        if (fresh_) {
+            fresh_ = false;  // pushed after the change happened
+            return;
+        }
+        window_.ApplyStep(after_);
+    }
+    int id() const override { return key_.empty() ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const FormStep*>(other);
+        if (next->key_ != key_ || clock_.elapsed() > 2000) return false;
+        after_ = next->after_;
+        clock_.restart();
+        setObsolete(after_ == before_);
+        return true;
+    }
+
+private:
+    AppWindow& window_;
+    Settings before_, after_;
+    std::string key_;
+    QElapsedTimer clock_;
+    bool fresh_ = true;
+};
+
+// The one text or cell a change touched, for merging keystrokes; empty when it
+// touched anything else or more than that.
+std::string EditKey(const Settings& a, const Settings& b) {
+    std::string key;
+    int touched = 0;
+    for (const SettingsField& f : SettingsFields()) {
+        std::visit(
+            [&](const auto& m) {
+                using F = std::decay_t<decltype(m)>;
+                if constexpr (std::is_same_v<F, std::string Settings::*>) {
+                    if (a.*m != b.*m) key = f.name, ++touched;
+                } else if constexpr (std::is_same_v<F, std::vector<IdRow> Settings::*>) {
+                    const auto& ra = a.*m;
+                    const auto& rb = b.*m;
+                    if (ra.size() != rb.size()) {
+                        touched += 2;
+                        return;
+                    }
+                    for (size_t r = 0; r < ra.size(); ++r) {
+                        if (ra[r] == rb[r]) continue;
+                        const bool id = ra[r].FluentId != rb[r].FluentId;
+                        touched += id && ra[r].Category != rb[r].Category ? 2 : 1;
+                        key = f.name + ":" + std::to_string(r) + (id ? ":0" : ":1");
+                    }
+                } else if constexpr (std::is_same_v<F, bool Settings::*>) {
+                    if (a.*m != b.*m) touched += 2;
+                } else {
+                    if (!(a.*(m.member) == b.*(m.member))) touched += 2;
+                }
+            },
+            f.field);
+    }
+    return touched == 1 ? key : std::string();
+}
 
 constexpr int kRecentCount = 8;
 const char* const kRecentKey = "recentFiles";
@@ -66,12 +141,17 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent), form_(new MainWindo
     setFont(MainWindow::WindowFont());
     caption_ = form_->windowTitle();
     setCentralWidget(form_);
+    undo_ = new QUndoStack(this);
     BuildMenus();
     BuildStatusBar();
     // The form keeps its fixed client area; the window grows by the menu and status bars.
     setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     saved_ = form_->model().settings();
-    form_->setChangedHandler([this] { UpdateTitle(); });
+    stepBase_ = saved_;
+    form_->setChangedHandler([this] {
+        UpdateTitle();
+        RecordStep();
+    });
     form_->setResetGuard([this] {
         if (!MaybeSave()) return false;
         replaced_ = true;
@@ -116,6 +196,17 @@ void AppWindow::BuildMenus() {
     FillRecentMenu();
     fileMenu_->addSeparator();
     add(fileMenu_, "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Quit(); });
+
+    QMenu* edit = menuBar()->addMenu(T("编辑(&E)"));
+    QAction* undo = add(edit, "撤销(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo_->undo(); });
+    QAction* redo = add(edit, "重做(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { undo_->redo(); });
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undo->setObjectName(QStringLiteral("UndoAction"));
+    redo->setObjectName(QStringLiteral("RedoAction"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 
     QMenu* settings = menuBar()->addMenu(T("设置(&T)"));
     restoreAction_ = add(settings, "恢复上次的设置(&L)", QKeySequence(), [this] { RestoreLastExit(); });
@@ -203,6 +294,19 @@ void AppWindow::closeEvent(QCloseEvent* event) {
 
 bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Ctrl+Z and Ctrl+Y undo the form's steps, not only the text of the edit box
+    // that has the keyboard, whose own undo would go past the window's steps.
+    if (type == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && isAncestorOf(widget)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -214,6 +318,26 @@ bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
     // Later: the question and the error dialogs would otherwise run inside the drag.
     if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
     return true;
+}
+
+void AppWindow::RecordStep() {
+    if (applying_) return;
+    const Settings& now = form_->model().settings();
+    if (now == stepBase_) return;
+    undo_->push(new FormStep(*this, stepBase_, now, EditKey(stepBase_, now)));
+    stepBase_ = now;
+}
+
+void AppWindow::StartSteps() {
+    undo_->clear();
+    stepBase_ = form_->model().settings();
+}
+
+void AppWindow::ApplyStep(const Settings& s) {
+    applying_ = true;
+    form_->ApplySettings(s);
+    applying_ = false;
+    stepBase_ = s;
 }
 
 void AppWindow::UpdateTitle() {
@@ -281,7 +405,10 @@ void AppWindow::NewFile() {
     if (!MaybeSave()) return;
     file_.clear();
     replaced_ = false;
+    applying_ = true;
     form_->ResetToStartup();
+    applying_ = false;
+    StartSteps();
     saved_ = form_->model().settings();
     UpdateTitle();
 }
@@ -295,7 +422,10 @@ void AppWindow::Show(const Settings& s, const QString& file, const Settings& sav
     file_ = file;
     saved_ = saved;
     replaced_ = false;
+    applying_ = true;
     form_->ApplySettings(s);  // its change handler sets the title
+    applying_ = false;
+    StartSteps();
     ReopenCaseOf(this, *form_);
 }
 

@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QUndoStack;
 class QMenu;
 
 namespace hw {
@@ -48,6 +49,10 @@ public:
     bool WriteLastExit();
 
     bool isModified() const { return isWindowModified(); }
+    // 编辑 → 撤销 / 重做 (Ctrl+Z, Ctrl+Y): every change of the form is a step;
+    // keystrokes in one field or cell make one step. Opening a file or 新建 starts afresh.
+    QUndoStack& undoStack() const { return *undo_; }
+    void ApplyStep(const Settings& s);  // shows a step's settings without making a new step
     const QString& currentFile() const { return file_; }
     QStringList recentFiles() const;
 
@@ -83,6 +88,8 @@ private:
     void Show(const Settings& s, const QString& file, const Settings& saved);
     void UpdateTitle();
     void ShowOutputFolder();
+    void RecordStep();  // after a change: one undo step from the last state
+    void StartSteps();  // the form as it is now is where undoing stops
     void AddRecent(const QString& path);
     void RemoveRecent(const QString& path);
     void FillRecentMenu();
@@ -101,6 +108,9 @@ private:
     std::function<QString(bool)> chooser_;
     std::function<QString()> folderChooser_;
     QLabel* folderLabel_ = nullptr;
+    QUndoStack* undo_ = nullptr;
+    Settings stepBase_;     // the form after the last recorded step
+    bool applying_ = false;  // a step or a file is being shown: no new step
     bool centred_ = false;
 };
 

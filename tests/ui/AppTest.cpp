@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #include <QtTest>
 #include <csignal>
@@ -448,6 +449,77 @@ private slots:
         QVERIFY(app->OpenFile(Path("sets/old.json")));
         QCOMPARE(SettingsOf(*app).OutputFolder, std::string());
         QCOMPARE(app->outputFolder(), Path("sets"));
+    }
+
+    // 编辑 → 撤销 / 重做 with Ctrl+Z / Ctrl+Y, also while an edit box has the
+    // keyboard: typing in one field is one step; options, rows added and
+    // removed and a replaced form are steps; opening a file starts afresh.
+    void undoRedo() {
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        auto* name = Get<QLineEdit>(*app, "Edit_Output_File_Name");
+        const QString before = name->text();
+        auto press = [](QKeySequence::StandardKey keys) {
+            const QKeyCombination k = QKeySequence(keys)[0];
+            QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+        };
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "room");
+        Click(*app, "CB_MAA");
+        Click(*app, "CB_VL_BC");
+        auto* grid = Get<QTableWidget>(*app, "VL_BC");
+        grid->item(0, 0)->setText(QStringLiteral("4"));
+        Click(*app, "Btn_VL_BC_Add");
+        grid->item(1, 0)->setText(QStringLiteral("5"));
+        Click(*app, "Btn_VL_BC_Add");
+        QCOMPARE(grid->rowCount(), 3);
+        grid->setCurrentCell(1, 0);
+        Click(*app, "Btn_VL_BC_Del");
+        QCOMPARE(grid->rowCount(), 2);
+        const hw::Settings last = SettingsOf(*app);
+
+        name->setFocus();
+        press(QKeySequence::Undo);  // the deleted row is back
+        QCOMPARE(grid->rowCount(), 3);
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->rowCount(), 2);
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->item(1, 0)->text(), QString());
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->rowCount(), 1);
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->item(0, 0)->text(), QString());
+        press(QKeySequence::Undo);
+        QVERIFY(!SettingsOf(*app).CB_VL_BC);
+        press(QKeySequence::Undo);
+        QVERIFY(!SettingsOf(*app).CB_MAA);
+        QCOMPARE(name->text(), QStringLiteral("room"));
+        press(QKeySequence::Undo);  // four keystrokes, one step
+        QCOMPARE(name->text(), before);
+        QVERIFY(!app->isModified());
+        QVERIFY(!app->undoStack().canUndo());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("room"));
+        for (int i = 0; i < 7; ++i) press(QKeySequence::Redo);
+        QCOMPARE(SettingsOf(*app), last);
+        QVERIFY(!app->undoStack().canRedo());
+
+        // A replaced form is one step back.
+        Box discard;
+        Answer(&discard, QMessageBox::Discard);
+        app->LoadSampleSetup();
+        QVERIFY(discard.seen);
+        app->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+        QCOMPARE(SettingsOf(*app), last);
+
+        QVERIFY(app->SaveTo(Path("undo.json")));
+        Box none;
+        Answer(&none, QMessageBox::Discard);
+        QVERIFY(app->OpenFile(Path("undo.json")));
+        QCoreApplication::processEvents();
+        QVERIFY(!app->undoStack().canUndo());
+        QVERIFY(!app->findChild<QAction*>(QStringLiteral("UndoAction"))->isEnabled());
     }
 
     // A refused file leaves the window exactly as it was and says why.
