@@ -32,7 +32,7 @@ struct ControlFields {
 };
 
 // Settings fields that no control of the window holds.
-constexpr std::string_view kNonControlFields[] = {"CaseFile", "TargetPlatform"};
+constexpr std::string_view kNonControlFields[] = {"CaseFile", "TargetPlatform", "OutputFolder"};
 
 ControlField& FieldNamed(ControlFields& fields, std::string_view name) {
     const auto c = ControlNamed(name);

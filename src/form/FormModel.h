@@ -44,6 +44,7 @@ public:
     void SetCaseFile(std::string path) { s_.CaseFile = std::move(path); }
     // Chosen from the window's menu, not on the form; 初始化 keeps it.
     void SetTargetPlatform(TargetPlatform target) { s_.targetPlatform = target; }
+    void SetOutputFolder(std::string path) { s_.OutputFolder = std::move(path); }
 
     // --- enabled states ------------------------------------------------------
     static const std::vector<std::string>& ControlNames();  // in creation order

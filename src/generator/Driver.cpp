@@ -1,5 +1,6 @@
 #include "generator/Driver.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "generator/Backups.h"
 #include "generator/OutputFile.h"
 #include "generator/Hooks.h"
 #include "generator/TargetCode.h"
@@ -73,26 +75,6 @@ std::optional<std::string> ReadExisting(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool SameBytes(const std::string& path, const std::string& bytes) {
-    const std::optional<std::string> now = ReadExisting(path);
-    return now && *now == bytes;
-}
-
-// Written beside and renamed over, so a crash never leaves half a backup in
-// place of the last good one.
-std::string WriteBackup(const std::string& backup, const std::string& bytes) {
-    const std::string temporary = backup + ".tmp";
-    {
-        std::ofstream out(NativePath(temporary), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) return "cannot write " + temporary;
-    }
-    std::error_code ec;
-    std::filesystem::rename(NativePath(temporary), NativePath(backup), ec);
-    return ec ? "cannot rename " + temporary + ": " + ec.message() : std::string();
-}
-
 }  // namespace
 
 GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std::string& outputPath) {
@@ -101,9 +83,22 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
     if (const Implication* broken = BrokenImplication(s)) throw std::invalid_argument(ImplicationMessage(*broken));
     GenerationResult result;
     result.path = AbsolutePath(outputPath);
-    // Users complete the skeletons inside the generated file: what it held is
-    // kept one generation back, unless the new text is the same.
     const std::optional<std::string> previous = ReadExisting(outputPath);
+    const std::vector<TextMark> written = WrittenTexts(outputPath);
+    const bool previousOurs = previous && std::ranges::find(written, MarkOf(*previous)) != written.end();
+    // A text this program did not write (a hand edit, or a file from before the
+    // record) is kept before anything is written over it.
+    KeptBackup kept;
+    if (previous && !previousOurs) {
+        kept = KeepBackup(outputPath, *previous, written);
+        if (!kept.error.empty()) {
+            result.failures = 1;
+            result.reason = "the file was not replaced, its text could not be kept: " + kept.error;
+            notifier.Finished("UDF generation failed: " + result.path + ": " + result.reason);
+            return result;
+        }
+    }
+    TextMark mark;
     bool first = true;
     std::vector<const char*> reported;
     for (const Step& step : Steps(s)) {
@@ -118,6 +113,7 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
             sectionText_ = w.take();
             EncodeForTarget(s.targetPlatform, sectionText_, sectionBytes_);
             reason = WriteToOutput(outputPath, mode, sectionBytes_);
+            if (reason.empty()) mark.Add(sectionBytes_);
         } catch (const std::exception& e) {
             reason = e.what();
         }
@@ -132,16 +128,33 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
     }
     if (sectionText_.capacity() > kKeptBufferBytes) std::string().swap(sectionText_);
     if (sectionBytes_.capacity() > kKeptBufferBytes) std::string().swap(sectionBytes_);
-    std::string note;
-    if (previous && !SameBytes(outputPath, *previous)) {
-        const std::string backup = outputPath + ".bak";
-        if (const std::string error = WriteBackup(backup, *previous); error.empty()) {
-            result.backup = AbsolutePath(backup);
-            note = "\nThe previous file was kept as " + result.backup;
-        } else {
-            if (result.failures++ == 0) result.reason = error;
-            notifier.Failure("UDF generating: the previous file could not be kept: " + error);
+    // A failed generation leaves a text nobody wrote whole: it is not recorded,
+    // so the next one keeps it. A record that cannot be written only keeps more.
+    if (result.failures == 0) RecordWritten(outputPath, written, mark);
+    const bool same = previous && result.failures == 0 && MarkOf(*previous) == mark;
+    std::string backup;
+    if (!kept.path.empty()) {
+        backup = kept.path;
+        // The text was the generated one after all (from before the record): no copy needed.
+        if (same && kept.created) {
+            std::error_code ec;
+            std::filesystem::remove(NativePath(kept.path), ec);
+            backup.clear();
         }
+    } else if (previous && previousOurs && !same) {
+        // A generated text is kept one generation back where nothing else is lost.
+        const KeptBackup generated = KeepBackup(outputPath, *previous, written);
+        if (generated.error.empty()) {
+            backup = generated.path;
+        } else {
+            if (result.failures++ == 0) result.reason = generated.error;
+            notifier.Failure("UDF generating: the previous file could not be kept: " + generated.error);
+        }
+    }
+    std::string note;
+    if (!backup.empty()) {
+        result.backup = AbsolutePath(backup);
+        note = "\nThe previous file was kept as " + result.backup;
     }
     if (result.failures == 0)
         notifier.Finished(std::string(kFinishedMessage) + "\n" + result.path + note);

@@ -109,6 +109,9 @@ struct Settings {
     // The mesh or case file whose zones the window last read; no control
     // shows it and the writers never read it.
     std::string CaseFile;
+    // The folder the window writes the generated file to; empty: the settings
+    // file's folder. hookwright-gen and the writers never read it.
+    std::string OutputFolder;
 
     // Where the generated file is compiled; changes only its encoding, line ends
     // and the logging code's file calls.

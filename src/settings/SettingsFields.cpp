@@ -78,6 +78,8 @@ std::vector<SettingsField> MakeFields() {
                                                        {{"Windows", TargetPlatform::Windows},
                                                         {"Linux", TargetPlatform::Linux}},
                                                        TargetPlatform::Windows}},
+        // The window's output folder.
+        HW_TEXT(OutputFolder, "", ""),
     };
 }
 

@@ -19,11 +19,21 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QLabel>
+#include <algorithm>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QUndoStack>
+#include <type_traits>
+#include <variant>
 #include <QUrl>
 #include <cstdio>
 #include <exception>
 
+#include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
 #include "window/MainWindow.h"
 #include "qtfiles/WholeFile.h"
@@ -32,10 +42,80 @@
 namespace hw {
 namespace {
 
+// One change of the form, as the whole settings before and after it.
+// Keystrokes in the same field or cell within a short while merge.
+class FormStep : public QUndoCommand {
+public:
+    FormStep(AppWindow& window, Settings before, Settings after, std::string key)
+        : window_(window), before_(std::move(before)), after_(std::move(after)), key_(std::move(key)) {
+        clock_.start();
+    }
+    void undo() override { window_.ApplyStep(before_); }
+    void redo() override {
+        if (fresh_) {
+            fresh_ = false;  // pushed after the change happened
+            return;
+        }
+        window_.ApplyStep(after_);
+    }
+    int id() const override { return key_.empty() ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const FormStep*>(other);
+        if (next->key_ != key_ || clock_.elapsed() > 2000) return false;
+        after_ = next->after_;
+        clock_.restart();
+        setObsolete(after_ == before_);
+        return true;
+    }
+
+private:
+    AppWindow& window_;
+    Settings before_, after_;
+    std::string key_;
+    QElapsedTimer clock_;
+    bool fresh_ = true;
+};
+
+// The one text or cell a change touched, for merging keystrokes; empty when it
+// touched anything else or more than that.
+std::string EditKey(const Settings& a, const Settings& b) {
+    std::string key;
+    int touched = 0;
+    for (const SettingsField& f : SettingsFields()) {
+        std::visit(
+            [&](const auto& m) {
+                using F = std::decay_t<decltype(m)>;
+                if constexpr (std::is_same_v<F, std::string Settings::*>) {
+                    if (a.*m != b.*m) key = f.name, ++touched;
+                } else if constexpr (std::is_same_v<F, std::vector<IdRow> Settings::*>) {
+                    const auto& ra = a.*m;
+                    const auto& rb = b.*m;
+                    if (ra.size() != rb.size()) {
+                        touched += 2;
+                        return;
+                    }
+                    for (size_t r = 0; r < ra.size(); ++r) {
+                        if (ra[r] == rb[r]) continue;
+                        const bool id = ra[r].FluentId != rb[r].FluentId;
+                        touched += id && ra[r].Category != rb[r].Category ? 2 : 1;
+                        key = f.name + ":" + std::to_string(r) + (id ? ":0" : ":1");
+                    }
+                } else if constexpr (std::is_same_v<F, bool Settings::*>) {
+                    if (a.*m != b.*m) touched += 2;
+                } else {
+                    if (!(a.*(m.member) == b.*(m.member))) touched += 2;
+                }
+            },
+            f.field);
+    }
+    return touched == 1 ? key : std::string();
+}
+
 constexpr int kRecentCount = 8;
 const char* const kRecentKey = "recentFiles";
 const char* const kLastExitFileKey = "lastExit/file";
 const char* const kGeometryKey = "window/geometry";
+const char* const kLastOutputFolderKey = "outputFolder/last";
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -65,12 +145,28 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent), form_(new MainWindo
     setFont(MainWindow::WindowFont());
     caption_ = form_->windowTitle();
     setCentralWidget(form_);
+    undo_ = new QUndoStack(this);
     BuildMenus();
-    // The form keeps its fixed client area; the window grows by the menu bar.
-    setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+    BuildStatusBar();
+    // The form keeps its fixed client area; the window grows by the menu and status bars.
+    setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     saved_ = form_->model().settings();
-    form_->setChangedHandler([this] { UpdateTitle(); });
-    form_->setResetGuard([this] { return MaybeSave(); });
+    stepBase_ = saved_;
+    form_->setChangedHandler([this] {
+        UpdateTitle();
+        RecordStep();
+    });
+    form_->setResetGuard([this] {
+        if (!MaybeSave()) return false;
+        replaced_ = true;
+        return true;
+    });
+    form_->setExitHandler([this] { Quit(); });
+    form_->setOutputFolder([this](const Settings&) {
+        const QString folder = outputFolder();
+        Store().setValue(QString::fromLatin1(kLastOutputFolderKey), folder);
+        return folder;
+    });
     InstallGenerateCheck(*form_);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -89,6 +185,7 @@ void AppWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    add(fileMenu_, "新建(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewFile(); });
     add(fileMenu_, "打开设置…(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
         if (!MaybeSave()) return;
         if (const QString path = Choose(false); !path.isEmpty()) Load(path);
@@ -96,12 +193,24 @@ void AppWindow::BuildMenus() {
     add(fileMenu_, "保存设置(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
     add(fileMenu_, "设置另存为…(&A)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     add(fileMenu_, "读取网格/工况文件…(&M)", QKeySequence(), [this] { ChooseAndReadCase(this, *form_); });
+    add(fileMenu_, "输出文件夹…(&D)", QKeySequence(), [this] { ChooseOutputFolder(); });
     beforeExit_ = fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(T("最近打开(&R)"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
     FillRecentMenu();
     fileMenu_->addSeparator();
-    add(fileMenu_, "退出(&X)", QKeySequence(), [] { QCoreApplication::exit(0); });
+    add(fileMenu_, "退出(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Quit(); });
+
+    QMenu* edit = menuBar()->addMenu(T("编辑(&E)"));
+    QAction* undo = add(edit, "撤销(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo_->undo(); });
+    QAction* redo = add(edit, "重做(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { undo_->redo(); });
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undo->setObjectName(QStringLiteral("UndoAction"));
+    redo->setObjectName(QStringLiteral("RedoAction"));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 
     QMenu* settings = menuBar()->addMenu(T("设置(&T)"));
     restoreAction_ = add(settings, "恢复上次的设置(&L)", QKeySequence(), [this] { RestoreLastExit(); });
@@ -137,6 +246,57 @@ QString AppWindow::TargetCaption(TargetPlatform target) {
     return T(target == TargetPlatform::Linux ? "Linux (gcc)" : "Windows (Visual Studio)");
 }
 
+// Below the form, outside its fixed layout: where 生成UDF writes, and a way to change it.
+void AppWindow::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    folderLabel_ = new QLabel(bar);
+    folderLabel_->setObjectName(QStringLiteral("OutputFolderLabel"));
+    folderLabel_->setTextFormat(Qt::PlainText);
+    auto* change = new QToolButton(bar);
+    change->setObjectName(QStringLiteral("ChooseOutputFolder"));
+    change->setText(T("更改…"));
+    change->setToolTip(T("选择生成的 UDF 文件所在的文件夹（保存在设置文件中）"));
+    change->setAutoRaise(true);
+    connect(change, &QToolButton::clicked, this, [this] { ChooseOutputFolder(); });
+    bar->addWidget(folderLabel_, 1);
+    bar->addPermanentWidget(change);
+}
+
+QString AppWindow::outputFolder() const {
+    const Settings& s = form_->model().settings();
+    if (!s.OutputFolder.empty()) return QString::fromStdString(s.OutputFolder);
+    if (!file_.isEmpty()) return QFileInfo(file_).absolutePath();
+    const QString last = Store().value(QString::fromLatin1(kLastOutputFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    return QDir::currentPath();
+}
+
+void AppWindow::ShowOutputFolder() {
+    if (!folderLabel_) return;
+    const QString folder = QDir::toNativeSeparators(outputFolder());
+    QString why;
+    if (!form_->model().settings().OutputFolder.empty())
+        why = T("设置中指定");
+    else if (!file_.isEmpty())
+        why = T("设置文件所在文件夹");
+    else
+        why = T("上次使用的文件夹");
+    const QString text = T("输出文件夹: %1 (%2)").arg(folder, why);
+    folderLabel_->setToolTip(text);
+    // Long paths lose their middle, so the drive and the last folders stay readable.
+    const int room = std::max(width() - 120, 200);
+    folderLabel_->setText(folderLabel_->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+}
+
+void AppWindow::ChooseOutputFolder() {
+    const QString folder =
+        folderChooser_ ? folderChooser_()
+                       : QFileDialog::getExistingDirectory(this, T("输出文件夹"), outputFolder());
+    if (folder.isEmpty()) return;
+    form_->setChosenOutputFolder(QFileInfo(folder).absoluteFilePath().toStdString());
+}
+
 void AppWindow::addFileAction(QAction* action) { fileMenu_->insertAction(beforeExit_, action); }
 
 QString AppWindow::ConfigFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
@@ -168,6 +328,19 @@ void AppWindow::closeEvent(QCloseEvent* event) {
 
 bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Ctrl+Z and Ctrl+Y undo the form's steps, not only the text of the edit box
+    // that has the keyboard, whose own undo would go past the window's steps.
+    if (type == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && isAncestorOf(widget)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -181,11 +354,32 @@ bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+void AppWindow::RecordStep() {
+    if (applying_) return;
+    const Settings& now = form_->model().settings();
+    if (now == stepBase_) return;
+    undo_->push(new FormStep(*this, stepBase_, now, EditKey(stepBase_, now)));
+    stepBase_ = now;
+}
+
+void AppWindow::StartSteps() {
+    undo_->clear();
+    stepBase_ = form_->model().settings();
+}
+
+void AppWindow::ApplyStep(const Settings& s) {
+    applying_ = true;
+    form_->ApplySettings(s);
+    applying_ = false;
+    stepBase_ = s;
+}
+
 void AppWindow::UpdateTitle() {
     const QString name = file_.isEmpty() ? T("未命名") : QFileInfo(file_).fileName();
     setWindowTitle(QStringLiteral("%1[*] - %2 - %3")
                        .arg(name, caption_, TargetCaption(form_->model().settings().targetPlatform)));
     setWindowModified(!(form_->model().settings() == saved_));
+    ShowOutputFolder();
 }
 
 void AppWindow::Warn(const QString& title, const QString& text) {
@@ -219,6 +413,41 @@ bool AppWindow::MaybeSave() {
     }
 }
 
+bool AppWindow::ConfirmOverwrite(bool& saveAs) {
+    saveAs = false;
+    QMessageBox box(QMessageBox::Warning, caption_,
+                    T("表单已被重置或替换，不再是打开时的“%1”。\n保存将用现在的表单覆盖这个文件。")
+                        .arg(QFileInfo(file_).fileName()),
+                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(T("覆盖"));
+    box.button(QMessageBox::SaveAll)->setText(T("另存为…"));
+    box.button(QMessageBox::Cancel)->setText(T("取消"));
+    box.setDefaultButton(QMessageBox::SaveAll);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    saveAs = answer == QMessageBox::SaveAll;
+    return answer == QMessageBox::Save;
+}
+
+bool AppWindow::Quit() {
+    if (!close()) return false;
+    // quit, not exit: it leaves a later event loop alone when none is running yet.
+    QCoreApplication::quit();
+    return true;
+}
+
+void AppWindow::NewFile() {
+    if (!MaybeSave()) return;
+    file_.clear();
+    replaced_ = false;
+    applying_ = true;
+    form_->ResetToStartup();
+    applying_ = false;
+    StartSteps();
+    saved_ = form_->model().settings();
+    UpdateTitle();
+}
+
 bool AppWindow::OpenFile(const QString& path) {
     if (!MaybeSave()) return false;
     return Load(path);
@@ -227,7 +456,11 @@ bool AppWindow::OpenFile(const QString& path) {
 void AppWindow::Show(const Settings& s, const QString& file, const Settings& saved) {
     file_ = file;
     saved_ = saved;
+    replaced_ = false;
+    applying_ = true;
     form_->ApplySettings(s);  // its change handler sets the title
+    applying_ = false;
+    StartSteps();
     ReopenCaseOf(this, *form_);
 }
 
@@ -246,7 +479,14 @@ bool AppWindow::Load(const QString& path) {
     return true;
 }
 
-bool AppWindow::Save() { return file_.isEmpty() ? SaveAs() : SaveTo(file_); }
+bool AppWindow::Save() {
+    if (file_.isEmpty()) return SaveAs();
+    if (replaced_) {
+        bool saveAs = false;
+        if (!ConfirmOverwrite(saveAs)) return saveAs && SaveAs();
+    }
+    return SaveTo(file_);
+}
 
 bool AppWindow::SaveAs() {
     const QString path = Choose(true);
@@ -262,12 +502,17 @@ bool AppWindow::SaveTo(const QString& path) {
     }
     file_ = absolute;
     saved_ = current;
+    replaced_ = false;
     AddRecent(absolute);
     UpdateTitle();
     return true;
 }
 
-void AppWindow::LoadSampleSetup() { form_->LoadSampleSetup(); }
+void AppWindow::LoadSampleSetup() {
+    if (!MaybeSave()) return;
+    replaced_ = true;
+    form_->LoadSampleSetup();
+}
 
 bool AppWindow::WriteLastExit() {
     if (!QDir().mkpath(ConfigFolder())) {

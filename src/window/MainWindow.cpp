@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QCompleter>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -28,6 +29,7 @@
 #include <QToolTip>
 
 #include "generator/Driver.h"
+#include "generator/OutputFile.h"
 #include "form/WindowLayout.h"
 #include "form/ZoneChoice.h"
 
@@ -176,17 +178,28 @@ public:
         return index.column() == 1 && model_.HasPickList(grid_, index.row());
     }
 
-    // Insert appends a row, Ctrl+Delete deletes the current one.
+    // Insert appends a row, Ctrl+Delete deletes the current one; Enter goes
+    // to the next row and Shift+Enter to the one before, as in a spreadsheet.
     bool GridKey(const QKeyEvent& key) const {
-        const bool append = key.key() == Qt::Key_Insert && key.modifiers() == Qt::NoModifier;
-        const bool remove = key.key() == Qt::Key_Delete && key.modifiers() == Qt::ControlModifier;
+        const auto mods = key.modifiers() & ~Qt::KeypadModifier;
+        const bool append = key.key() == Qt::Key_Insert && mods == Qt::NoModifier;
+        const bool remove = key.key() == Qt::Key_Delete && mods == Qt::ControlModifier;
+        const bool enter = (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+                           (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
         if (append || remove) gridKey_(append ? Qt::Key_Insert : Qt::Key_Delete);
-        return append || remove;
+        if (enter) gridKey_(mods == Qt::ShiftModifier ? Qt::Key_Up : Qt::Key_Down);
+        return append || remove || enter;
     }
+
+    // Tab at the last cell and Shift+Tab at the first leave the grid (true when it was left).
+    void setEdgeTab(std::function<bool(bool forward)> leave) { leave_ = std::move(leave); }
 
     // A cell with a pick list is drawn as its drop-down editor looks, so the
     // list is seen without opening the cell.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        // The current row stands out only where it can be edited.
+        QStyleOptionViewItem option = given;
+        if (!(option.state & QStyle::State_Enabled)) option.state &= ~QStyle::State_Selected;
         if (!HasDropDown(index)) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -246,6 +259,9 @@ public:
                 combo->setEditText(text);
             }
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            // Showing the cell's text is no edit: the view calls this before it
+            // knows the editor as its own, so a commit from here would be refused.
+            const QSignalBlocker block(edit);
             if (edit->text() != text) edit->setText(text);
         }
     }
@@ -261,7 +277,21 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && GridKey(*static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+            if (tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+                if (auto* editor = qobject_cast<QWidget*>(object); editor && leave_) {
+                    emit commitData(editor);
+                    if (leave_(forward)) return true;
+                }
+            }
+            if (GridKey(key)) {
+                if (auto* editor = qobject_cast<QWidget*>(object)) emit commitData(editor);
+                return true;
+            }
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -270,6 +300,7 @@ private:
     const std::optional<CaseZones>& zones_;
     ListKind grid_;
     std::function<void(int)> gridKey_;
+    std::function<bool(bool)> leave_;
 };
 
 // An ID grid, always editing its current cell: one editor follows the current
@@ -280,6 +311,21 @@ public:
     IdGridView(IdGridDelegate* delegate, QWidget* parent) : QTableWidget(0, 2, parent), delegate_(delegate) {
         delegate->setParent(this);
         setItemDelegate(delegate);
+        delegate->setEdgeTab([this](bool forward) {
+            if (!AtEdge(forward)) return false;
+            LeaveGrid(forward);
+            return true;
+        });
+    }
+
+    // The rows to delete: the selected ones, or the current one.
+    std::vector<int> SelectedRows() const {
+        std::vector<int> rows;
+        for (const QModelIndex& i : selectionModel()->selectedIndexes()) rows.push_back(i.row());
+        if (rows.empty() && currentIndex().isValid()) rows.push_back(currentIndex().row());
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        return rows;
     }
 
     // Puts the editor on the current cell, or opens it afresh when the cell's
@@ -312,6 +358,12 @@ public:
     }
 
 protected:
+    bool focusNextPrevChild(bool next) override {
+        if (!AtEdge(next)) return QTableWidget::focusNextPrevChild(next);
+        LeaveGrid(next);
+        return true;
+    }
+
     // Tab and Backtab from a cell move on through the delegate: the cell they
     // reach has its text selected, as an edit box reached by Tab has.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
@@ -351,6 +403,28 @@ protected:
     }
 
 private:
+    bool AtEdge(bool forward) const {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || rowCount() == 0) return true;
+        return forward ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
+                       : current.row() == 0 && current.column() == 0;
+    }
+
+    // To the control before or after the grid in the window's tab order,
+    // past the grid's own parts and its editor.
+    void LeaveGrid(bool forward) {
+        ParkFocus();
+        QWidget* w = this;
+        for (;;) {
+            w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (!w || w == this) return;
+            if (isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(window()) || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+
     void Follow(const QModelIndex& current) {
         if (editing_.isValid() && (editing_ != current || Stale(current))) Close();
         if (!current.isValid() || QAbstractItemView::isPersistentEditorOpen(current)) return;
@@ -473,6 +547,14 @@ void MainWindow::BuildControls() {
                         // Later, so that the editor that saw the key is not destroyed under it.
                         QTimer::singleShot(0, this, [this, g, key] {
                             if (!Grid(g)->isEnabled()) return;
+                            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                                auto* grid = static_cast<IdGridView*>(Grid(g));
+                                const int row = grid->currentRow() + (key == Qt::Key_Down ? 1 : -1);
+                                if (row >= 0 && row < grid->rowCount())
+                                    grid->setCurrentCell(row, std::max(grid->currentColumn(), 0));
+                                grid->FocusEditor(true);
+                                return;
+                            }
                             if (key == Qt::Key_Insert)
                                 model_.AppendRowByKey(g);
                             else
@@ -496,7 +578,9 @@ void MainWindow::BuildControls() {
                 grid->setColumnWidth(1, 65);
                 grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 grid->setShowGrid(true);
-                grid->setSelectionMode(QAbstractItemView::SingleSelection);
+                // Whole rows: the current row stands out, and 删除行 takes the selected rows.
+                grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+                grid->setSelectionBehavior(QAbstractItemView::SelectRows);
                 grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
                 grid->setTabKeyNavigation(true);
                 w = grid;
@@ -506,6 +590,14 @@ void MainWindow::BuildControls() {
         w->setObjectName(QString::fromUtf8(Name(c.id)));
         w->setGeometry(c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height);
         controls_[ControlIndex(c.id)] = w;
+    }
+    // The tab order follows the layout: down the left column, then the right
+    // part group by group, each group's controls by rows, left to right.
+    QWidget* previous = nullptr;
+    for (const ControlLayout& c : WindowLayout()) {
+        if (c.kind == ControlKind::Group || c.kind == ControlKind::Label) continue;
+        if (previous) setTabOrder(previous, Widget(c.id));
+        previous = Widget(c.id);
     }
     Widget(Control::RB_MAA_1)->setToolTip(QStringLiteral("\u0393 = \u03C1 \u00B7 2.88e-05 + \u03BC_eff / 0.7"));
     Widget(Control::RB_MAA_2)->setToolTip(QStringLiteral("\u0393 = \u03BC_eff / 1.0"));
@@ -607,8 +699,18 @@ void MainWindow::Connect() {
             grid->FocusEditor(false);
         });
         connect(Widget<QPushButton>(FormModel::ControlsOf(g).del), &QPushButton::clicked, this, [this, g] {
-            model_.DeleteRowClick(g);
+            auto* grid = static_cast<IdGridView*>(Grid(g));
+            const std::vector<int> rows = grid->SelectedRows();
+            // From the last, so the rows before keep their numbers; a list keeps one row.
+            for (auto r = rows.rbegin(); r != rows.rend() && model_.Rows(g).size() > 1; ++r) {
+                model_.SetCurrentRow(g, *r);
+                model_.DeleteCurrentRowByKey(g);
+            }
+            if (!rows.empty())
+                model_.SetCurrentRow(g, std::min(rows.front(), static_cast<int>(model_.Rows(g).size()) - 1));
             Sync();
+            grid->clearSelection();
+            grid->selectRow(model_.CurrentRow(g));
             Changed();
         });
     }
@@ -621,8 +723,12 @@ void MainWindow::Connect() {
     connect(Widget<QPushButton>(Control::Btn_Import), &QPushButton::clicked, this, [this] { LoadSampleSetup(); });
     connect(Widget<QPushButton>(Control::Btn_Generate), &QPushButton::clicked, this,
             [this] { Btn_GenerateClick(); });
-    connect(Widget<QPushButton>(Control::Btn_Exit), &QPushButton::clicked, this,
-            [] { QCoreApplication::exit(0); });
+    connect(Widget<QPushButton>(Control::Btn_Exit), &QPushButton::clicked, this, [this] {
+        if (exit_)
+            exit_();
+        else
+            QCoreApplication::exit(0);
+    });
 }
 
 void MainWindow::ApplySettings(const Settings& s) {
@@ -632,7 +738,19 @@ void MainWindow::ApplySettings(const Settings& s) {
 }
 
 void MainWindow::LoadSampleSetup() {
-    model_.LoadSampleSetup();
+    // Built on a fresh form, so that it replaces the lists instead of growing them.
+    FormModel sample;
+    sample.PrepareForm();
+    sample.LoadSampleSetup();
+    Settings s = sample.settings();
+    s.CaseFile = model_.settings().CaseFile;
+    ApplySettings(s);
+}
+
+void MainWindow::ResetToStartup() {
+    model_ = FormModel();
+    model_.PrepareForm();
+    setCaseZones(std::nullopt);
     Sync();
     Changed();
 }
@@ -649,7 +767,14 @@ void MainWindow::Btn_GenerateClick() {
     } done{generating_};
     const Settings snapshot = model_.settings();
     if (generateCheck_ && !generateCheck_(snapshot)) return;
-    generator_.Generate(snapshot, notifier_ ? *notifier_ : boxes_);
+    Notifier& notifier = notifier_ ? *notifier_ : boxes_;
+    if (!outputFolder_) {
+        generator_.Generate(snapshot, notifier);
+        return;
+    }
+    // A typed absolute name still wins over the folder.
+    const QString path = QDir(outputFolder_(snapshot)).filePath(Q(OutputFileName(snapshot)));
+    generator_.GenerateTo(snapshot, notifier, S(path));
 }
 
 void MainWindow::Sync() {

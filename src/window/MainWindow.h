@@ -76,11 +76,24 @@ public:
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
     // asked before Btn_Init resets the form; false keeps the form as it is.
     void setResetGuard(std::function<bool()> guard) { resetGuard_ = std::move(guard); }
+    // The folder 生成UDF writes into, asked at each generation; without one the
+    // file name is taken from the current folder, as hookwright-gen takes it.
+    void setOutputFolder(std::function<QString(const Settings&)> folder) { outputFolder_ = std::move(folder); }
+    // The folder kept in the settings (key OutputFolder); empty: the host's default.
+    void setChosenOutputFolder(std::string path) {
+        model_.SetOutputFolder(std::move(path));
+        Changed();
+    }
+    // Btn_Exit's action; without one it ends the event loop.
+    void setExitHandler(std::function<void()> handler) { exit_ = std::move(handler); }
 
     // Shows settings read from a file (FormModel::ApplySettings).
     void ApplySettings(const Settings& s);
-    // The sample set-up, as the disabled Btn_Import would load it.
+    // The sample set-up in place of the form, every row with its pick list;
+    // the case read stays. Btn_Import (disabled) would do the same.
     void LoadSampleSetup();
+    // The form as the window starts, without a case.
+    void ResetToStartup();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,6 +124,8 @@ private:
     bool syncing_ = false;
     std::function<void()> changed_;
     std::function<bool()> resetGuard_;
+    std::function<void()> exit_;
+    std::function<QString(const Settings&)> outputFolder_;
     std::array<QWidget*, kControlCount> controls_{};
     // What each grid was last given, so that a sync touches only what changed.
     struct Shown {

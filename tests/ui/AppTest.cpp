@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #include <QtTest>
 #include <csignal>
@@ -32,6 +36,7 @@
 
 #include "QtFiles.h"
 #include "RecordingNotifier.h"
+#include "generator/OutputFile.h"
 #include "settings/SettingsFile.h"
 #include "window/AppWindow.h"
 #include "window/MainWindow.h"
@@ -92,6 +97,11 @@ class AppTest : public QObject {
     }
     void Click(hw::AppWindow& w, const char* name) { Get<QAbstractButton>(w, name)->click(); }
     const hw::Settings& SettingsOf(const hw::AppWindow& w) const { return w.form().model().settings(); }
+    QAction* MenuAction(const QString& text) const {
+        for (QAction* a : app->findChildren<QAction*>())
+            if (a->text() == text) return a;
+        qFatal("no action %s", qPrintable(text));
+    }
 
     std::unique_ptr<hw::AppWindow> NewWindow() {
         auto w = std::make_unique<hw::AppWindow>();
@@ -101,11 +111,13 @@ class AppTest : public QObject {
         return w;
     }
 
-    // Generates with the window's button in a fresh folder and returns the bytes.
+    // Generates with the window's button (from a fresh current folder) and
+    // returns the bytes, taken away from the window's output folder.
     QByteArray GenerateInWindow(hw::AppWindow& w) {
         QTemporaryDir out;
         CurrentDir restore;
         QDir::setCurrent(out.path());
+        const QString file = QDir(w.outputFolder()).filePath(QString::fromStdString(hw::OutputFileName(SettingsOf(w))));
         recorder.messages.clear();
         // Random clicks leave rows the checks warn about: generate all the same.
         QTimer::singleShot(0, &w, [] {
@@ -114,7 +126,10 @@ class AppTest : public QObject {
                 dialog->findChild<QPushButton*>(QStringLiteral("GenerateAnyway"))->click();
         });
         Click(w, "Btn_Generate");
-        return GeneratedIn(out.path());
+        const QByteArray bytes = ReadAll(file);
+        for (const QString& made : {file, file + QStringLiteral(".hookwright"), file + QStringLiteral(".bak")})
+            QFile::remove(made);
+        return bytes;
     }
 
     QByteArray GenerateWithCli(const QString& settings) {
@@ -142,23 +157,25 @@ private slots:
         app.reset();
     }
 
-    // The window grows by the menu bar only; the form keeps its fixed size.
+    // The window grows by the menu and status bars only; the form keeps its fixed size.
     void menuAndSize() {
         QCOMPARE(app->form().size(), QSize(898, 640));
         QCOMPARE(app->form().pos().x(), 0);
-        QCOMPARE(app->height(), 640 + app->menuBar()->height());
+        QCOMPARE(app->form().pos().y(), app->menuBar()->height());
+        QCOMPARE(app->height(), 640 + app->menuBar()->height() + app->statusBar()->height());
         QCOMPARE(app->width(), 898);
         QStringList captions;
         for (QAction* a : app->fileMenu()->actions())
             if (!a->isSeparator()) captions << a->text() + "|" + a->shortcut().toString();
-        QCOMPARE(captions, (QStringList{QStringLiteral("打开设置…(&O)|Ctrl+O"), QStringLiteral("保存设置(&S)|Ctrl+S"),
+        QCOMPARE(captions, (QStringList{QStringLiteral("新建(&N)|Ctrl+N"), QStringLiteral("打开设置…(&O)|Ctrl+O"),
+                                        QStringLiteral("保存设置(&S)|Ctrl+S"),
                                         QStringLiteral("设置另存为…(&A)|Ctrl+Shift+S"),
-                                        QStringLiteral("读取网格/工况文件…(&M)|"), QStringLiteral("最近打开(&R)|"),
-                                        QStringLiteral("退出(&X)|")}));
+                                        QStringLiteral("读取网格/工况文件…(&M)|"), QStringLiteral("输出文件夹…(&D)|"),
+                                        QStringLiteral("最近打开(&R)|"), QStringLiteral("退出(&X)|Ctrl+Q")}));
         // Further actions go above the recent files and 退出.
         auto* extra = new QAction(QStringLiteral("查看输出文件…"), app.get());
         app->addFileAction(extra);
-        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 4);
+        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 6);
     }
 
     // 设置 → 目标平台: two exclusive entries; the choice marks the window
@@ -287,6 +304,270 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!none.seen);
         }
+    }
+
+    // Every way out asks the one question when the form is modified: the
+    // form's 退出, 文件 → 退出 (Ctrl+Q) and the close button.
+    void everyWayOutAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        for (const char* way : {"button", "menu", "close"}) {
+            QTest::addRow("%s save", way) << way << int(QMessageBox::Save);
+            QTest::addRow("%s discard", way) << way << int(QMessageBox::Discard);
+            QTest::addRow("%s cancel", way) << way << int(QMessageBox::Cancel);
+        }
+    }
+    void everyWayOutAsks() {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QVERIFY(app->SaveTo(Path("out.json")));
+        Click(*app, "CB_MAA");
+        QVERIFY(app->isModified());
+        QAction* quit = MenuAction(QStringLiteral("退出(&X)"));
+        QCOMPARE(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        Box box;
+        Answer(&box, QMessageBox::StandardButton(answer));
+        if (way == "button")
+            Click(*app, "Btn_Exit");
+        else if (way == "menu")
+            quit->trigger();
+        else
+            app->close();
+        QVERIFY(box.seen);
+        QVERIFY(box.text.contains(QStringLiteral("out.json")));
+        for (const char* caption : {"保存", "不保存", "取消"}) QVERIFY(box.buttons.contains(QString::fromUtf8(caption)));
+        const bool stays = answer == QMessageBox::Cancel;
+        QCOMPARE(app->isVisible(), stays);
+        QCOMPARE(app->isModified(), answer != QMessageBox::Save);
+        QCOMPARE(hw::LoadSettingsFile(Path("out.json").toStdString()).CB_MAA, answer == QMessageBox::Save);
+        // Unmodified, the window goes without a question.
+        if (stays) {
+            app->show();
+            Click(*app, "CB_MAA");
+            Box none;
+            Answer(&none, QMessageBox::Cancel);
+            Click(*app, "Btn_Exit");
+            QCoreApplication::processEvents();
+            QVERIFY(!none.seen);
+            QVERIFY(!app->isVisible());
+        }
+    }
+
+    // 加载示例设置 replaces the form after the question: the lists hold the
+    // sample alone, every row with its pick list, and no earlier option stays.
+    void sampleReplacesTheForm() {
+        auto sampleOnFreshForm = NewWindow();
+        sampleOnFreshForm->LoadSampleSetup();
+        const hw::Settings sample = SettingsOf(*sampleOnFreshForm);
+
+        Click(*app, "CB_Adjust");
+        Click(*app, "CB_VL_BC");
+        Get<QTableWidget>(*app, "VL_BC")->item(0, 0)->setText(QStringLiteral("99"));
+        Box cancel;
+        Answer(&cancel, QMessageBox::Cancel);
+        app->LoadSampleSetup();
+        QVERIFY(cancel.seen);
+        QCOMPARE(SettingsOf(*app).VL_BC.front().FluentId, std::string("99"));
+        Box discard;
+        Answer(&discard, QMessageBox::Discard);
+        app->LoadSampleSetup();
+        QVERIFY(discard.seen);
+        QCOMPARE(SettingsOf(*app), sample);
+        QVERIFY(app->isModified());
+        QCoreApplication::processEvents();
+        for (hw::ListKind g : hw::kListKinds) {
+            const int rows = SettingsOf(*app).RowCount(g);
+            QCOMPARE(Get<QTableWidget>(*app, std::string(hw::FormModel::GridName(g)).c_str())->rowCount(), rows);
+            for (int r = 0; r < rows; ++r) QVERIFY(app->form().model().HasPickList(g, r));
+        }
+        QVERIFY(!SettingsOf(*app).CB_Adjust);
+    }
+
+    // 新建 gives the untitled start-up form after the question; after 初始化 (and
+    // after the sample) a save over the open file asks before overwriting it.
+    void newAndSaveAfterReset() {
+        Click(*app, "CB_MAA");
+        QVERIFY(app->SaveTo(Path("named.json")));
+        const QByteArray named = ReadAll(Path("named.json"));
+        Click(*app, "CB_Deltat");
+        Box cancel;
+        Answer(&cancel, QMessageBox::Cancel);
+        MenuAction(QStringLiteral("新建(&N)"))->trigger();
+        QVERIFY(cancel.seen);
+        QCOMPARE(app->currentFile(), Path("named.json"));
+
+        for (const char* way : {"init", "sample"}) {
+            Box reopen;
+            Answer(&reopen, QMessageBox::Discard);
+            QVERIFY(app->OpenFile(Path("named.json")));
+            QCoreApplication::processEvents();
+            if (QByteArray(way) == "init")
+                Click(*app, "Btn_Init");
+            else
+                app->LoadSampleSetup();
+            QVERIFY(app->windowTitle().startsWith(QStringLiteral("named.json")));
+            // 取消 and 覆盖 on the question before saving over the named file.
+            Box keep;
+            Answer(&keep, QMessageBox::Cancel);
+            QVERIFY(!app->Save());
+            QVERIFY2(keep.seen && keep.text.contains(QStringLiteral("named.json")), qPrintable(keep.text));
+            QVERIFY(keep.buttons.contains(QStringLiteral("覆盖")) && keep.buttons.contains(QStringLiteral("另存为…")));
+            QCOMPARE(ReadAll(Path("named.json")), named);
+            Box overwrite;
+            Answer(&overwrite, QMessageBox::Save);
+            QVERIFY(app->Save());
+            QVERIFY(overwrite.seen);
+            QCOMPARE(hw::LoadSettingsFile(Path("named.json").toStdString()), SettingsOf(*app));
+            // Saved: the next save goes without a question.
+            Box none;
+            Answer(&none, QMessageBox::Cancel);
+            QVERIFY(app->Save());
+            QCoreApplication::processEvents();
+            QVERIFY(!none.seen);
+            QVERIFY(app->SaveTo(Path("named.json")) && WriteAll(Path("named.json"), named));
+        }
+
+        Box reopen;
+        Answer(&reopen, QMessageBox::Discard);
+        QVERIFY(app->OpenFile(Path("named.json")));
+        QCoreApplication::processEvents();
+        Click(*app, "CB_Deltat");
+        Box discard;
+        Answer(&discard, QMessageBox::Discard);
+        MenuAction(QStringLiteral("新建(&N)"))->trigger();
+        QVERIFY(discard.seen);
+        QCOMPARE(app->currentFile(), QString());
+        QVERIFY(app->windowTitle().startsWith(QStringLiteral("未命名")));
+        QCOMPARE(SettingsOf(*app), hw::StartupSettings());
+        QVERIFY(!app->isModified());
+        QCOMPARE(ReadAll(Path("named.json")), named);
+    }
+
+    // The output folder: the current one for a new form, the settings file's
+    // folder once there is one, a chosen folder kept in the settings (and
+    // ignored by hookwright-gen), the last one used for the next new form.
+    void outputFolder() {
+        QTemporaryDir cwd;
+        CurrentDir restore;
+        QDir::setCurrent(cwd.path());
+        app = NewWindow();
+        auto label = [this] { return app->findChild<QLabel*>(QStringLiteral("OutputFolderLabel"))->toolTip(); };
+        QCOMPARE(app->outputFolder(), QDir::currentPath());
+        QVERIFY(label().contains(QDir::toNativeSeparators(QDir::currentPath())));
+        QCOMPARE(app->height(), 640 + app->menuBar()->height() + app->statusBar()->height());
+
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sets")));
+        QVERIFY(app->SaveTo(Path("sets/a.json")));
+        QCOMPARE(app->outputFolder(), Path("sets"));
+        QVERIFY(label().contains(QDir::toNativeSeparators(Path("sets"))));
+        recorder.messages.clear();
+        Click(*app, "Btn_Generate");
+        QVERIFY(QFileInfo::exists(Path("sets/udf.c")) || QFileInfo::exists(Path("sets/UDF.c")));
+        QVERIFY(QDir(cwd.path()).entryList({QStringLiteral("*.c")}, QDir::Files).isEmpty());
+
+        // Chosen: kept in the settings, marks the form modified, shown at once.
+        QTemporaryDir chosen;
+        app->setFolderChooser([&chosen] { return chosen.path(); });
+        app->findChild<QToolButton*>(QStringLiteral("ChooseOutputFolder"))->click();
+        QCOMPARE(app->outputFolder(), chosen.path());
+        QVERIFY(app->isModified());
+        QVERIFY(label().contains(QDir::toNativeSeparators(chosen.path())));
+        QCOMPARE(QString::fromStdString(SettingsOf(*app).OutputFolder), chosen.path());
+        QVERIFY(app->Save());
+        auto fresh = NewWindow();
+        QVERIFY(fresh->OpenFile(Path("sets/a.json")));
+        QCOMPARE(fresh->outputFolder(), chosen.path());
+        const QString name = QString::fromStdString(hw::OutputFileName(SettingsOf(*fresh)));
+        Click(*fresh, "Btn_Generate");
+        const QByteArray inWindow = ReadAll(QDir(chosen.path()).filePath(name));
+        QVERIFY(!inWindow.isEmpty());
+        // hookwright-gen keeps its rule: the current folder.
+        QTemporaryDir genDir;
+        QProcess gen;
+        gen.setWorkingDirectory(genDir.path());
+        gen.start(QStringLiteral(HW_GEN_BIN), {Path("sets/a.json")});
+        QVERIFY(gen.waitForFinished(60000) && gen.exitCode() == 0);
+        QCOMPARE(ReadAll(QDir(genDir.path()).filePath(name)), inWindow);
+
+        // A new form goes where the last generation went.
+        MenuAction(QStringLiteral("新建(&N)"))->trigger();
+        QCOMPARE(app->outputFolder(), chosen.path());
+        // A file without the key: its own folder.
+        QVERIFY(WriteAll(Path("sets/old.json"), QByteArray("{\"CB_Init\": true}")));
+        QVERIFY(app->OpenFile(Path("sets/old.json")));
+        QCOMPARE(SettingsOf(*app).OutputFolder, std::string());
+        QCOMPARE(app->outputFolder(), Path("sets"));
+    }
+
+    // 编辑 → 撤销 / 重做 with Ctrl+Z / Ctrl+Y, also while an edit box has the
+    // keyboard: typing in one field is one step; options, rows added and
+    // removed and a replaced form are steps; opening a file starts afresh.
+    void undoRedo() {
+        app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        auto* name = Get<QLineEdit>(*app, "Edit_Output_File_Name");
+        const QString before = name->text();
+        auto press = [](QKeySequence::StandardKey keys) {
+            const QKeyCombination k = QKeySequence(keys)[0];
+            QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+        };
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "room");
+        Click(*app, "CB_MAA");
+        Click(*app, "CB_VL_BC");
+        auto* grid = Get<QTableWidget>(*app, "VL_BC");
+        grid->item(0, 0)->setText(QStringLiteral("4"));
+        Click(*app, "Btn_VL_BC_Add");
+        grid->item(1, 0)->setText(QStringLiteral("5"));
+        Click(*app, "Btn_VL_BC_Add");
+        QCOMPARE(grid->rowCount(), 3);
+        grid->setCurrentCell(1, 0);
+        Click(*app, "Btn_VL_BC_Del");
+        QCOMPARE(grid->rowCount(), 2);
+        const hw::Settings last = SettingsOf(*app);
+
+        name->setFocus();
+        press(QKeySequence::Undo);  // the deleted row is back
+        QCOMPARE(grid->rowCount(), 3);
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->rowCount(), 2);
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->item(1, 0)->text(), QString());
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->rowCount(), 1);
+        press(QKeySequence::Undo);
+        QCOMPARE(grid->item(0, 0)->text(), QString());
+        press(QKeySequence::Undo);
+        QVERIFY(!SettingsOf(*app).CB_VL_BC);
+        press(QKeySequence::Undo);
+        QVERIFY(!SettingsOf(*app).CB_MAA);
+        QCOMPARE(name->text(), QStringLiteral("room"));
+        press(QKeySequence::Undo);  // four keystrokes, one step
+        QCOMPARE(name->text(), before);
+        QVERIFY(!app->isModified());
+        QVERIFY(!app->undoStack().canUndo());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("room"));
+        for (int i = 0; i < 7; ++i) press(QKeySequence::Redo);
+        QCOMPARE(SettingsOf(*app), last);
+        QVERIFY(!app->undoStack().canRedo());
+
+        // A replaced form is one step back.
+        Box discard;
+        Answer(&discard, QMessageBox::Discard);
+        app->LoadSampleSetup();
+        QVERIFY(discard.seen);
+        app->findChild<QAction*>(QStringLiteral("UndoAction"))->trigger();
+        QCOMPARE(SettingsOf(*app), last);
+
+        QVERIFY(app->SaveTo(Path("undo.json")));
+        Box none;
+        Answer(&none, QMessageBox::Discard);
+        QVERIFY(app->OpenFile(Path("undo.json")));
+        QCoreApplication::processEvents();
+        QVERIFY(!app->undoStack().canUndo());
+        QVERIFY(!app->findChild<QAction*>(QStringLiteral("UndoAction"))->isEnabled());
     }
 
     // A refused file leaves the window exactly as it was and says why.

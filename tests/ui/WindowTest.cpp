@@ -87,12 +87,15 @@ private:
     static QWidget* OpenEditor(QTableWidget* table, int row, int column) {
         return table->indexWidget(table->model()->index(row, column));
     }
+    // The sample set-up with its boundary rows repeated, as a long settings file holds them.
     void FillBoundaryGrid(int rows) {
         auto* import = Get<QPushButton>("Btn_Import");
-        while (Get<QTableWidget>("VL_BC")->rowCount() < rows) {
-            import->setEnabled(true);  // the window keeps it disabled
-            import->click();
-        }
+        import->setEnabled(true);  // the window keeps it disabled
+        import->click();
+        hw::Settings s = window->model().settings();
+        const std::vector<hw::IdRow> sample = s.VL_BC;
+        while (static_cast<int>(s.VL_BC.size()) < rows) s.VL_BC.insert(s.VL_BC.end(), sample.begin(), sample.end());
+        window->ApplySettings(s);
     }
     // Clicks 生成UDF with dir as the current directory; the file's bytes.
     QByteArray GenerateIn(const QTemporaryDir& dir) {
@@ -392,6 +395,133 @@ private slots:
             QTRY_COMPARE(Get<QTableWidget>(l.grid)->rowCount(), rows[l.grid]);
             check("Ctrl+Delete");
         }
+    }
+
+    // No editor is ever refused by its own grid: a cell's text shown in its
+    // editor is no edit ("commitData called with an editor that does not
+    // belong to this view" was printed once per opened cell with an ID).
+    void noEditorRefusedByItsView() {
+        static int refused;
+        refused = 0;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (m.contains(QStringLiteral("does not belong to this view"))) ++refused;
+        });
+        Click("CB_VL_BC");
+        Type(Editor("VL_BC", 0, 0), "5");
+        Click("Btn_VL_BC_Add");
+        Type(Editor("VL_BC", 1, 0), "7");
+        Editor("VL_BC", 0, 0);
+        Editor("VL_BC", 1, 1);
+        Editor("VL_BC", 1, 0);
+        QTest::keyClick(Editor("VL_BC", 0, 0), Qt::Key_Delete, Qt::ControlModifier);
+        QTRY_COMPARE(Get<QTableWidget>("VL_BC")->rowCount(), 1);
+        FillBoundaryGrid(100);
+        Editor("VL_BC", 3, 0);
+        Editor("VL_BC", 2, 1);
+        Click("Btn_VL_BC_Del");
+        Click("Btn_Init");
+        qInstallMessageHandler(previous);
+        QCOMPARE(refused, 0);
+        QCOMPARE(window->model().Rows(hw::ListKind::Boundary).size(), size_t(1));
+    }
+
+    // Enter commits the cell and goes down a row, Shift+Enter up; 12, Enter, 9
+    // fills two rows. The current row is selected (shown highlighted), and
+    // 删除行 removes the selected rows, never the last row of a list.
+    void enterAndSelectedRows() {
+        Click("CB_VL_Zone");
+        auto* grid = Get<QTableWidget>("VL_Zone");
+        for (int i = 0; i < 4; ++i) {
+            grid->item(i, 0)->setText(QStringLiteral("x"));  // 添加行 fills an empty current row instead
+            Click("Btn_VL_Zone_Add");
+        }
+        QCOMPARE(grid->rowCount(), 5);
+        for (int r = 0; r < 5; ++r) grid->item(r, 0)->setText(QString());
+        Type(Editor("VL_Zone", 0, 0), "12");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(grid->currentRow(), 1);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(grid->currentRow(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_COMPARE(grid->currentRow(), 1);
+        const auto& rows = window->model().Rows(hw::ListKind::Zone);
+        QCOMPARE(rows[0].FluentId, std::string("12"));
+        QCOMPARE(rows[1].FluentId, std::string("9"));
+        QCOMPARE(grid->currentColumn(), 0);
+        // Typing after Enter replaces the cell's text, as in a spreadsheet.
+        QTest::keyClicks(QApplication::focusWidget(), "8");
+        QCOMPARE(rows[1].FluentId, std::string("8"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(grid->currentRow(), 2);
+        QVERIFY(grid->selectionModel()->isRowSelected(grid->currentRow(), QModelIndex()));
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
+
+        for (int r = 2; r < 5; ++r) grid->item(r, 0)->setText(QString::number(r + 1));
+        // rows 1 and 3 ("8" and "4") selected, as Ctrl+clicks select them
+        grid->selectionModel()->select(grid->model()->index(1, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grid->selectionModel()->select(grid->model()->index(3, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Click("Btn_VL_Zone_Del");
+        std::vector<std::string> ids;
+        for (const auto& r : window->model().Rows(hw::ListKind::Zone)) ids.push_back(r.FluentId);
+        QCOMPARE(ids, (std::vector<std::string>{"12", "3", "5"}));
+        QCOMPARE(grid->rowCount(), 3);
+        QVERIFY(grid->selectionModel()->isRowSelected(grid->currentRow(), QModelIndex()));
+        // Nothing selected but the current row: that row goes.
+        grid->setCurrentCell(0, 1);
+        Click("Btn_VL_Zone_Del");
+        QCOMPARE(window->model().Rows(hw::ListKind::Zone).front().FluentId, std::string("3"));
+        grid->selectAll();
+        Click("Btn_VL_Zone_Del");
+        QCOMPARE(window->model().Rows(hw::ListKind::Zone).size(), size_t(1));
+        QVERIFY2(EditorFault().isEmpty(), qPrintable(EditorFault()));
+    }
+
+    // Tab walks the form in the layout's order (the left column down, then
+    // the right part group by group, each by rows) and never jumps back; an
+    // ID grid is left at its last cell, and Shift+Tab leaves it at its first.
+    void tabOrder() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Click("CB_VL_BC");
+        Get<QTableWidget>("VL_BC")->item(0, 0)->setText(QStringLiteral("4"));
+        Click("Btn_VL_BC_Add");
+        Get<QTableWidget>("VL_BC")->setCurrentCell(0, 0);  // Tab comes in at the current cell
+        std::map<QString, int> order;
+        int at = 0;
+        for (const std::string& name : hw::FormModel::ControlNames()) order[QString::fromStdString(name)] = at++;
+        auto control = [&order]() -> QString {
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                if (order.count(w->objectName())) return w->objectName();
+            return {};
+        };
+        auto* start = Get<QLineEdit>("Edit_Output_File_Name");
+        start->setFocus(Qt::TabFocusReason);
+        QStringList seen{control()};
+        int gridCells = 0;
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString now = control();
+            if (now == QStringLiteral("VL_BC")) ++gridCells;
+            if (now == seen.back()) continue;
+            if (order[now] < order[seen.back()]) {
+                QCOMPARE(now, QStringLiteral("Edit_Output_File_Name"));  // round again
+                break;
+            }
+            seen << now;
+        }
+        QVERIFY2(seen.size() > 20, qPrintable(seen.join(' ')));
+        QCOMPARE(gridCells, 4);  // two rows of two cells, then out
+        QCOMPARE(seen[seen.indexOf(QStringLiteral("VL_BC")) + 1], QStringLiteral("Btn_VL_BC_Add"));
+        QCOMPARE(seen[seen.indexOf(QStringLiteral("VL_BC")) - 1], QStringLiteral("Edit_Output_BC"));
+        // Backwards out of the first cell.
+        Editor("VL_BC", 0, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(control(), QStringLiteral("VL_BC"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(control(), QStringLiteral("Edit_Output_BC"));
     }
 
     void gridKeysAndTab() {
