@@ -236,7 +236,7 @@ TEST(Sweep, CheckErrorsAreExactlyTheFilesThatDoNotCompile) {
         hw::RecordingNotifier n;
         const fs::path file = dir.path() / "typed.c";
         ASSERT_EQ(hw::GenerateTo(s, n, file.string()).failures, 0) << t.key << "=" << t.text;
-        WriteFile(file, CompleteForUser(ReadFile(file)));
+        WriteFile(file, CompleteForUser(ReadFile(file), Target::Windows));
         const CommandResult r = CompileOnly(file, Flavour{3, Process::Serial});
         if ((r.status == 0) == errors.empty()) continue;
         disagreements += std::string(t.key) + " = \"" + t.text + "\": checks" +

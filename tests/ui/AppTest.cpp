@@ -203,7 +203,7 @@ private slots:
         QVERIFY(entries[1]->isChecked() && !entries[0]->isChecked());
         QVERIFY(app->isModified());
         QVERIFY(app->windowTitle().endsWith(QStringLiteral(" - Linux (gcc)")));
-        QCOMPARE(app->size(), QSize(898, 640 + app->menuBar()->height()));
+        QCOMPARE(app->form().size(), QSize(898, 640));
         const QByteArray linuxFile = GenerateInWindow(*app);
         QVERIFY(!linuxFile.isEmpty());
         QVERIFY(!linuxFile.contains('\r'));
