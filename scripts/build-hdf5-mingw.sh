@@ -31,13 +31,16 @@ src=$(scripts/debian-source.sh hdf5 "$work/src")
 # (H5detect, H5make_libsettings) are Windows programs: they run under Wine, in
 # a prefix of this build's own, quietly.
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$work/build"
-mkdir -p "$work/build"
+rm -rf "$work/build" "$work/shim"
+mkdir -p "$work/build" "$work/shim/sys"
+# H5private.h includes <sys/wait.h> wherever <unistd.h> exists, and mingw-w64
+# has the one but not the other; nothing in the library uses it.
+printf '/* empty: mingw-w64 has no sys/wait.h */\n' > "$work/shim/sys/wait.h"
 # Some of those checks write their answer to the working folder and HDF5 reads
 # it back from the build folder: configure from there.
 (cd "$work/build" && cmake -S "$src" -B . -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_C_FLAGS="-I$work/shim" \
   -DBUILD_SHARED_LIBS=OFF -DBUILD_STATIC_LIBS=ON -DONLY_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
   -DHDF5_BUILD_FORTRAN=OFF -DHDF5_BUILD_CPP_LIB=OFF -DHDF5_BUILD_JAVA=OFF -DHDF5_BUILD_HL_LIB=OFF \
   -DHDF5_BUILD_TOOLS=OFF -DHDF5_BUILD_UTILS=OFF -DHDF5_BUILD_EXAMPLES=OFF -DHDF5_BUILD_GENERATORS=OFF \
