@@ -3,11 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-# Qt for mingw-w64, which the Windows window needs, is built once per machine
-# (about 35 min on 2 cores, then cached); it builds beside the Linux build and
-# tests, and the Windows part waits for it.
+# Qt and libhdf5 for mingw-w64, which the Windows build needs, are built once
+# per machine (about 45 min on 2 cores, then cached); they build beside the
+# Linux build and tests, and the Windows part waits for them.
 qt_log=$(mktemp)
-scripts/build-qt-mingw.sh >"$qt_log" 2>&1 &
+{ scripts/build-qt-mingw.sh && scripts/build-hdf5-mingw.sh; } >"$qt_log" 2>&1 &
 qt_build=$!
 build=${BUILD_DIR:-build-test}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_WERROR=ON -DHW_BENCH=OFF
@@ -18,7 +18,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 if ! wait "$qt_build"; then
   cat "$qt_log" >&2
-  echo "test: Qt for mingw-w64 could not be built" >&2
+  echo "test: Qt or libhdf5 for mingw-w64 could not be built" >&2
   exit 1
 fi
 # The Windows build under Wine, byte-compared with this build's generator; the .deb.
