@@ -97,7 +97,8 @@ void Check(const Candidate& c, bool mayBeRefused, const fs::path& dir, Tally& ta
         ++tally.compiles;
         const CommandResult r = CompileOnly(source, f, target);
         if (r.status == 0) continue;
-        tally.failures.push_back("[" + Name(f) + (target == Target::Linux ? " linux" : "") + "] " + Head(r.output, 8) + "  settings: " + shown);
+        tally.failures.push_back("[" + Name(f) + (target == Target::Linux ? " linux" : "") + "] " +
+                                 Head(r.output, 8) + "  settings: " + shown);
     }
     std::error_code ec;
     fs::remove(source, ec);
