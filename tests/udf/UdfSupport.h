@@ -133,11 +133,11 @@ inline Json ForLinux(Json settings) {
 // is an error (it would not link on the target). A Windows file is read as GBK
 // and only errors count; a Linux file is read as gcc reads it by default
 // (UTF-8), against the plain C library (HW_MOCK_ISO_C), and every warning of
-// -Wall fails except the unused declarations it shares with the Windows file.
+// -Wall fails.
 inline std::string CompilerLine(const Flavour& f, Target target = Target::Windows) {
     const std::string checks =
         target == Target::Linux
-            ? " -DHW_MOCK_ISO_C -Wall -Werror -Wno-unused-variable -Wno-unused-but-set-variable -Werror=format"
+            ? " -DHW_MOCK_ISO_C -Wall -Werror -Werror=format"
             : " -finput-charset=GBK";
     return std::string(HW_UDF_CC) + " -std=c99" + checks + " -Werror=implicit-function-declaration -I" +
            Quote(kMockDir) + Defines(f);

@@ -98,6 +98,15 @@ TEST(TargetPlatformFile, LinuxIsTheWindowsTextWithItsFileCalls) {
         const size_t head = text.find("\nvoid Var_Output_Data_Function(", support);
         ASSERT_NE(head, std::string::npos);
         text.erase(support, head + 1 - support);
+        // So do the lines that keep -Wall quiet about the declarations one build
+        // does not use, after the includes, before any code.
+        const std::string quiet = "//各函数的变量为串行, 节点(node)与主机(host)版本共用, 各版本只用到其中一部分\n"
+                                  "#pragma GCC diagnostic ignored \"-Wunused-variable\"\n"
+                                  "#pragma GCC diagnostic ignored \"-Wunused-but-set-variable\"\n";
+        const size_t at = text.find(quiet);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text.find('{'), text.find('{', at));
+        text.erase(at, quiet.size());
         EXPECT_EQ(text, AsLinuxFragments(windows));
     }
 }
