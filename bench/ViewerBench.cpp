@@ -1,5 +1,5 @@
 // The viewer's redraw of a 1,000,000-row series: the min-max cut to the
-// chart's width, the chart's series replaced, and the chart drawn into an
+// chart's width, the chart's points replaced, and the chart drawn into an
 // image of a usual window's size. Needs no display (offscreen).
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ void BM_Decimate(benchmark::State& state) {
 }
 BENCHMARK(BM_Decimate)->Unit(benchmark::kMillisecond);
 
-// Decimation, the series replaced and the figures updated.
+// Decimation, the points replaced and the figures updated.
 void BM_Redraw(benchmark::State& state) {
     for (auto _ : state) gViewer->redraw();
 }

@@ -21,6 +21,7 @@ constexpr int kSwatch = 22;   // the line before a legend entry
 constexpr int kBoxMin = 5;    // a drag shorter than this (pixels) zooms nothing in that direction
 constexpr double kStep = 0.1; // an arrow key pans by this share of the view
 constexpr double kWheelZoom = 1.25;
+constexpr double kCurveWidth = 1;  // wider or smoothed lines cost ten to a hundred times as much
 
 const QColor kText(40, 40, 40), kGrid(228, 228, 228), kFrame(160, 160, 160);
 
@@ -254,7 +255,7 @@ void ChartWidget::paintChart(QPainter& p, const QRect& r, const QString& title) 
     for (size_t i = 0; i < curves_.size(); ++i) {
         const Curve& c = curves_[i];
         if (c.axis >= view_.y.size() || c.points.empty()) continue;
-        QPen pen(CurveColour(i), 1.5);
+        QPen pen(CurveColour(i), kCurveWidth);
         pen.setCosmetic(true);
         p.setPen(pen);
         poly.clear();
