@@ -293,14 +293,14 @@ LogViewer::LogViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
     connect(csv, &QPushButton::clicked, this, [this] {
         if (currentFile() < 0) return;
-        QString suggested = QFileInfo(PathText(view_.path(static_cast<size_t>(currentFile()))))
-                                .completeBaseName() + QStringLiteral(".csv");
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出 CSV"), suggested,
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出 CSV"),
+                                                          exportSuggestion(QStringLiteral("csv")),
                                                           QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty()) exportCsv(path);
     });
     connect(png, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出 PNG"), QStringLiteral("chart.png"),
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出 PNG"),
+                                                          exportSuggestion(QStringLiteral("png")),
                                                           QStringLiteral("PNG (*.png)"));
         if (!path.isEmpty()) exportPng(path);
     });
@@ -659,6 +659,12 @@ LogViewer* OpenLogViewer(const QStringList& files, QWidget* parent) {
     if (!failed.isEmpty()) viewer->findChild<QLabel*>(QStringLiteral("status"))->setText(failed.join(QStringLiteral("；")));
     viewer->show();
     return viewer;
+}
+
+QString LogViewer::exportSuggestion(const QString& suffix) const {
+    if (currentFile() < 0) return {};
+    const QFileInfo log(PathText(view_.path(static_cast<size_t>(currentFile()))));
+    return log.absoluteDir().filePath(log.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
 }  // namespace hw

@@ -48,6 +48,9 @@ public:
     bool exportCsv(const QString& path);
     bool exportCsv(const QString& path, bool byteOrderMark);
     bool exportPng(const QString& path);
+    // Where an export's dialog starts: the current log's folder and name, with
+    // the export's suffix ("csv", "png"); empty without a file.
+    QString exportSuggestion(const QString& suffix) const;
     // Draws the chart as the window shows it into an image of this size, with
     // the title above when one is given.
     QImage renderChart(QSize size, const QString& title = {});

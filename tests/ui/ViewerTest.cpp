@@ -198,6 +198,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("export_Execute_at_End.xls"));
         Write(path, logtest::Log(kHeader + Rows(0, 50), 4), false);
         QVERIFY(viewer->openFile(path));
+        // The dialogs start beside the log, under its name.
+        QCOMPARE(viewer->exportSuggestion(QStringLiteral("csv")), dir.filePath(QStringLiteral("export_Execute_at_End.csv")));
+        QCOMPARE(viewer->exportSuggestion(QStringLiteral("png")), dir.filePath(QStringLiteral("export_Execute_at_End.png")));
         const auto& log = viewer->view().log(0);
         for (bool bom : {false, true}) {
             const QString csv = dir.filePath(QStringLiteral("out%1.csv").arg(bom));
