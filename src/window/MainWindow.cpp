@@ -172,7 +172,7 @@ public:
         if (column == 1 || text.isEmpty()) return text;
         if (!zones_) return {};
         const Zone* z = FindZone(*zones_, S(text), grid_);
-        if (!z) return QStringLiteral("算例中没有 ID %1").arg(text.trimmed());
+        if (!z) return QStringLiteral("网格/工况文件中没有 ID %1").arg(text.trimmed());
         QString tip = z->name.empty() ? QStringLiteral("(无名称)") : Q(z->name);
         tip += QStringLiteral("\n类型: %1, %2").arg(z->type.empty() ? QStringLiteral("?") : Q(z->type),
                                                   z->cell ? QStringLiteral("体区域") : QStringLiteral("面区域"));
@@ -578,6 +578,20 @@ int MainWindow::addZoneIds(ListKind g, const std::vector<std::string>& ids) {
     Sync();
     Changed();
     return added;
+}
+
+void MainWindow::showPlace(const std::string& key, int row, int column) {
+    const auto control = ControlNamed(key);
+    if (!control) return;
+    window()->activateWindow();
+    if (const auto g = FormModel::GridOf(*control); g && row > 0 && row <= static_cast<int>(model_.Rows(*g).size())) {
+        auto* grid = static_cast<IdGridView*>(Grid(*g));
+        grid->setCurrentCell(row - 1, column);
+        grid->scrollTo(grid->currentIndex());
+        grid->FocusEditor(true);
+        return;
+    }
+    Widget(*control)->setFocus(Qt::OtherFocusReason);
 }
 
 QTableWidget* MainWindow::Grid(ListKind g) const { return Widget<QTableWidget>(FormModel::ControlsOf(g).grid); }

@@ -72,6 +72,10 @@ public:
     // asked before Btn_Init resets the form; false keeps the form as it is.
     void setResetGuard(std::function<bool()> guard) { resetGuard_ = std::move(guard); }
 
+    // Takes the user to a place a check names: the cell of a grid (row 1-based,
+    // column 0 the ID) or the control of that settings key.
+    void showPlace(const std::string& key, int row, int column);
+
     // Shows settings read from a file (FormModel::ApplySettings).
     void ApplySettings(const Settings& s);
     // The sample set-up, as the disabled Btn_Import would load it.

@@ -1,6 +1,7 @@
 #include "window/ZonePanel.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -217,7 +218,7 @@ bool ReopenCaseOf(QWidget* parent, MainWindow& window) {
     if (!QFileInfo(path).isFile()) {
         QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
                              QStringLiteral("设置中记录的网格/工况文件已不在原处 (被移动、改名或删除):\n%1\n\n"
-                                            "ID 暂不与算例核对。请用 文件 → 读取网格/工况文件… 重新选择。")
+                                            "ID 暂不与网格/工况文件核对。请用 文件 → 读取网格/工况文件… 重新选择。")
                                  .arg(path));
         return false;
     }
@@ -241,38 +242,49 @@ bool ChooseAndReadCase(QWidget* parent, MainWindow& window) {
     return !path.isEmpty() && ReadCaseInto(parent, window, path);
 }
 
-bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnostics) {
-    int errors = 0, warnings = 0;
-    for (const Diagnostic& d : diagnostics) {
-        errors += d.level == DiagnosticLevel::Error;
-        warnings += d.level == DiagnosticLevel::Warning;
-    }
-    if (errors + warnings == 0) return true;
+bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnostics, const QString& caseFile,
+                         const std::function<void(const Diagnostic&)>& goTo) {
+    std::vector<const Diagnostic*> shown;
+    for (const Diagnostic& d : diagnostics)
+        if (d.level != DiagnosticLevel::Note) shown.push_back(&d);
+    if (shown.empty()) return true;
+    std::ranges::stable_sort(shown, {}, [](const Diagnostic* d) { return d->level; });
+    const auto errors = std::ranges::count(shown, DiagnosticLevel::Error, [](const Diagnostic* d) { return d->level; });
+    const auto warnings = static_cast<qsizetype>(shown.size()) - errors;
 
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("GenerateCheckDialog"));
     dialog.setWindowTitle(QStringLiteral("生成前检查"));
     dialog.setFont(MainWindow::WindowFont());
     dialog.resize(620, 300);
-    auto* summary = new QLabel(
-        errors > 0 ? QStringLiteral("发现 %1 个错误、%2 个警告。有错误时生成的文件可能无法编译或在 Fluent 中出错。")
-                         .arg(errors)
-                         .arg(warnings)
-                   : QStringLiteral("发现 %1 个警告: 部分输出可能缺失或不对。").arg(warnings),
-        &dialog);
+    QString text = errors > 0 ? QStringLiteral("发现 %1 个错误、%2 个警告。有错误时生成的文件可能无法编译或在 Fluent 中出错。")
+                                    .arg(errors)
+                                    .arg(warnings)
+                              : QStringLiteral("发现 %1 个警告: 部分输出可能缺失或不对。").arg(warnings);
+    text += caseFile.isEmpty() ? QStringLiteral("\n未读取网格/工况文件: ID 未与之核对。")
+                               : QStringLiteral("\nID 已与网格/工况文件 %1 核对。").arg(caseFile);
+    text += QStringLiteral("\n双击一项可回到它所在的位置。");
+    auto* summary = new QLabel(text, &dialog);
+    summary->setObjectName(QStringLiteral("CheckSummary"));
     summary->setWordWrap(true);
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("Diagnostics"));
     list->setHeaderLabels({QStringLiteral("级别"), QStringLiteral("位置"), QStringLiteral("说明")});
     list->setRootIsDecorated(false);
     list->setWordWrap(true);
-    for (const Diagnostic& d : diagnostics) {
-        if (d.level == DiagnosticLevel::Note) continue;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Diagnostic& d = *shown[i];
         auto* item = new QTreeWidgetItem(
             list, {d.level == DiagnosticLevel::Error ? QStringLiteral("错误") : QStringLiteral("警告"), Location(d),
                    QString::fromStdString(d.messageZh)});
         item->setToolTip(2, QString::fromStdString(d.messageZh + "\n" + d.messageEn));
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     }
+    const Diagnostic* chosen = nullptr;
+    QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, [&](QTreeWidgetItem* item) {
+        chosen = shown.at(item->data(0, Qt::UserRole).toULongLong());
+        dialog.reject();
+    });
     list->resizeColumnToContents(0);
     list->resizeColumnToContents(1);
     auto* buttons = new QDialogButtonBox(&dialog);
@@ -288,12 +300,22 @@ bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnos
     layout->addWidget(summary);
     layout->addWidget(list, 1);
     layout->addWidget(buttons);
-    return dialog.exec() == QDialog::Accepted;
+    const bool generate = dialog.exec() == QDialog::Accepted;
+    // Once the dialog is gone, so that the window can take the keyboard.
+    if (chosen && goTo) goTo(*chosen);
+    return generate;
 }
 
 void InstallGenerateCheck(MainWindow& window) {
     window.setGenerateCheck([&window](const Settings& s) {
-        return AskBeforeGenerating(&window, CheckSettings(s, window.caseZones()));
+        const QString caseFile =
+            window.caseZones() ? QDir::toNativeSeparators(QString::fromStdString(s.CaseFile)) : QString();
+        return AskBeforeGenerating(&window, CheckSettings(s, window.caseZones()), caseFile,
+                                   [&window](const Diagnostic& d) {
+                                       // A category's faults are in the category cell, the others in the ID's.
+                                       const bool category = d.code.starts_with("category");
+                                       window.showPlace(d.key, d.row, category ? 1 : 0);
+                                   });
     });
 }
 

@@ -6,14 +6,17 @@
 #include <QCompleter>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
+#include "checks/Checks.h"
 #include "form/FormModel.h"
 #include "window/MainWindow.h"
 #include "window/ZonePanel.h"
@@ -96,6 +99,85 @@ private slots:
         QTRY_VERIFY(popup->isVisible());
         QVERIFY(popup->width() >= Widest(popup->font(), *edit->completer()->model()));
         QVERIFY(popup->width() > edit->width());
+    }
+
+    // A zone of the wrong kind is one fault per kind of mismatch, with the same
+    // level in whichever list it is: a face where cells are meant or cells
+    // where faces are (the solver fails) are errors, a face of the other list
+    // (the values are of the wrong faces) a warning; an ID the case lacks is
+    // an error everywhere.
+    void wrongZoneKindHasOneLevelInEveryList() {
+        QVERIFY(hw::ReadCaseInto(window.get(), *window, kOffice));
+        using hw::ListKind;
+        using L = hw::DiagnosticLevel;
+        // office: 2, 3 cell zones; 4, 5 interior faces; 6, 7, 8, 11 boundary faces.
+        window->addZoneIds(ListKind::Boundary, {"2", "4", "99"});
+        window->addZoneIds(ListKind::Interior, {"3", "6", "98"});
+        window->addZoneIds(ListKind::Zone, {"5", "7", "97"});
+        const struct {
+            const char* key;
+            int row;
+            const char* code;
+            L level;
+        } want[] = {
+            {"VL_BC", 1, "id-wrong-kind", L::Error},       {"VL_BC", 2, "id-wrong-kind", L::Warning},
+            {"VL_BC", 3, "id-not-in-case", L::Error},      {"VL_Interior", 1, "id-wrong-kind", L::Error},
+            {"VL_Interior", 2, "id-wrong-kind", L::Warning}, {"VL_Interior", 3, "id-not-in-case", L::Error},
+            {"VL_Zone", 1, "id-wrong-kind", L::Error},     {"VL_Zone", 2, "id-wrong-kind", L::Error},
+            {"VL_Zone", 3, "id-not-in-case", L::Error},
+        };
+        const auto found = hw::CheckSettings(window->model().settings(), window->caseZones());
+        for (const auto& w : want) {
+            const auto d = std::ranges::find_if(found, [&](const hw::Diagnostic& d) {
+                return d.key == w.key && d.row == w.row && d.code == w.code;
+            });
+            QVERIFY2(d != found.end(), qPrintable(QStringLiteral("%1 row %2").arg(w.key).arg(w.row)));
+            QVERIFY2(d->level == w.level, qPrintable(QStringLiteral("%1 row %2").arg(w.key).arg(w.row)));
+            QVERIFY(!QString::fromStdString(d->messageZh).contains(QStringLiteral("算例")));
+        }
+    }
+
+    // Errors come first, the case file checked against is named, and a double
+    // click on a finding goes back to its cell.
+    void checkDialogLeadsToTheCell() {
+        QVERIFY(hw::ReadCaseInto(window.get(), *window, kOffice));
+        hw::InstallGenerateCheck(*window);
+        window->addZoneIds(hw::ListKind::Boundary, {"6", "7", "4", "2"});  // row 3 a warning, row 4 an error
+        QStringList levels;
+        QString summary;
+        bool opened = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QStringLiteral("GenerateCheckDialog")) return;
+            opened = true;
+            summary = Get<QLabel>(dialog, "CheckSummary")->text();
+            auto* list = Get<QTreeWidget>(dialog, "Diagnostics");
+            QTreeWidgetItem* target = nullptr;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                levels << list->topLevelItem(i)->text(0);
+                // row 3's zone of the wrong kind (the row also lacks its category)
+                if (list->topLevelItem(i)->text(1).endsWith(QStringLiteral("第 3 行")) &&
+                    list->topLevelItem(i)->text(2).contains(QStringLiteral("此处需要")))
+                    target = list->topLevelItem(i);
+            }
+            QVERIFY(target && QTest::qWaitForWindowExposed(dialog));
+            const QPoint place = list->visualItemRect(target).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+            // Not closed by the double click: closed all the same, so that the test fails rather than waits.
+            if (dialog->isVisible()) Get<QPushButton>(dialog, "GenerateAnyway")->click();
+        });
+        Get<QPushButton>("Btn_Generate")->click();
+        QVERIFY(opened);
+        QVERIFY(!levels.isEmpty());
+        QCOMPARE(levels.front(), QStringLiteral("错误"));
+        QVERIFY2(std::is_sorted(levels.begin(), levels.end(),
+                                [](const QString& a, const QString& b) { return a == QStringLiteral("错误") && b != a; }),
+                 qPrintable(levels.join(',')));
+        QVERIFY2(summary.contains(QStringLiteral("office-text.cas")), qPrintable(summary));
+        auto* grid = Get<QTableWidget>("VL_BC");
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(grid->currentColumn(), 0);
     }
 };
 
