@@ -92,6 +92,7 @@ void AppWindow::BuildMenus() {
     add(fileMenu_, "保存设置(&S)", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
     add(fileMenu_, "设置另存为…(&A)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     add(fileMenu_, "读取网格/工况文件…(&M)", QKeySequence(), [this] { ChooseAndReadCase(this, *form_); });
+    QAction* zones = add(fileMenu_, "网格/工况文件的区域(&Z)", QKeySequence(), [this] { ShowZonePanel(*form_); });
     beforeExit_ = fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(T("最近打开(&R)"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
@@ -104,6 +105,12 @@ void AppWindow::BuildMenus() {
     add(settings, "加载示例设置(&E)", QKeySequence(), [this] { LoadSampleSetup(); });
     connect(settings, &QMenu::aboutToShow, this,
             [this] { restoreAction_->setEnabled(QFileInfo::exists(LastExitPath())); });
+
+    // The zones already read, without reading the file again.
+    QMenu* view = menuBar()->addMenu(T("视图(&V)"));
+    view->addAction(zones);
+    for (QMenu* menu : {fileMenu_, view})
+        connect(menu, &QMenu::aboutToShow, this, [this, zones] { zones->setEnabled(form_->caseZones() != nullptr); });
 }
 
 void AppWindow::addFileAction(QAction* action) { fileMenu_->insertAction(beforeExit_, action); }

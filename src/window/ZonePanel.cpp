@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -55,6 +56,30 @@ QString Location(const Diagnostic& d) {
     return where;
 }
 
+// Numbers sort as numbers.
+class ZoneItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == 0 || column == 4) return text(column).toLongLong() < other.text(column).toLongLong();
+        return QTreeWidgetItem::operator<(other);
+    }
+};
+
+// Beside the form's window, on the side with room, so that it covers none of
+// the lists it fills.
+void PlaceBeside(QWidget& panel, const QWidget& form) {
+    const QWidget* top = form.window();
+    const QRect frame = top->frameGeometry();
+    const QScreen* screen = top->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int width = panel.frameGeometry().width();
+    int x = frame.right() + 1;
+    if (room.isValid() && x + width > room.right() + 1 && frame.left() - width >= room.left()) x = frame.left() - width;
+    panel.move(x, frame.top());
+}
+
 }  // namespace
 
 ZonePanel::ZonePanel(MainWindow& window, const CaseZones& zones, const QString& caseName)
@@ -81,6 +106,8 @@ ZonePanel::ZonePanel(MainWindow& window, const CaseZones& zones, const QString& 
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(0, Qt::AscendingOrder);
 
     auto* buttons = new QHBoxLayout;
     for (ListKind g : kListKinds) {
@@ -127,7 +154,7 @@ void ZonePanel::setZones(const CaseZones& zones, const QString& caseName) {
     list_->clear();
     for (size_t i = 0; i < zones_.zones.size(); ++i) {
         const Zone& z = zones_.zones[i];
-        auto* item = new QTreeWidgetItem(list_, {QString::number(z.id), Q(z.name), Q(z.type),
+        auto* item = new ZoneItem(list_, QStringList{QString::number(z.id), Q(z.name), Q(z.type),
                                                  QString::fromUtf8(KindText(ListFor(z))), QString::number(z.count)});
         item->setData(0, kZoneRole, static_cast<qulonglong>(i));
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
@@ -205,7 +232,22 @@ bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path) {
         panel->setAttribute(Qt::WA_DeleteOnClose);
     }
     window.setCaseZones(std::move(zones));
-    panel->show();
+    ShowZonePanel(window);
+    return true;
+}
+
+bool ShowZonePanel(MainWindow& window) {
+    if (!window.caseZones()) return false;
+    auto* panel = window.findChild<ZonePanel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) {
+        const QString name = QFileInfo(QString::fromStdString(window.model().settings().CaseFile)).fileName();
+        panel = new ZonePanel(window, *window.caseZones(), name);
+        panel->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (!panel->isVisible()) {
+        panel->show();
+        PlaceBeside(*panel, window);
+    }
     panel->raise();
     panel->activateWindow();
     return true;

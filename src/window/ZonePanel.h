@@ -51,6 +51,9 @@ private:
 bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path);
 // 文件 → 读取网格/工况文件…: asks for the file, then ReadCaseInto.
 bool ChooseAndReadCase(QWidget* parent, MainWindow& window);
+// Opens (or raises) the panel over the zones already read, without reading
+// the file again; false when no case has been read.
+bool ShowZonePanel(MainWindow& window);
 // After settings were opened: reads their CaseFile again, without opening the
 // panel. A file no longer there, or no longer readable, is told in a message
 // box; the path stays in the settings, the window has no zones until a case is

@@ -179,6 +179,29 @@ private slots:
         QCOMPARE(grid->currentRow(), 2);
         QCOMPARE(grid->currentColumn(), 0);
     }
+
+    // The zone panel stands beside the form, sorts its columns (IDs as
+    // numbers) and opens again over the zones read, without the file.
+    void zonePanelBesideSortedAndReopened() {
+        QVERIFY(!hw::ShowZonePanel(*window));  // nothing read yet
+        QVERIFY(hw::ReadCaseInto(window.get(), *window, kOffice));
+        auto* panel = Get<hw::ZonePanel>("ZonePanel");
+        QVERIFY(!panel->frameGeometry().intersects(window->frameGeometry()));
+        auto* list = Get<QTreeWidget>(panel, "ZoneList");
+        QVERIFY(list->isSortingEnabled());
+        list->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("11"));  // not "8": numbers, not texts
+        list->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->text(0), QStringLiteral("11"));
+
+        panel->close();
+        QTRY_VERIFY(!window->findChild<hw::ZonePanel*>());
+        window->setCaseFile("/nonexistent/gone.cas");  // not read again
+        QVERIFY(hw::ShowZonePanel(*window));
+        panel = Get<hw::ZonePanel>("ZonePanel");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(Get<QTreeWidget>(panel, "ZoneList")->topLevelItemCount(), 8);
+    }
 };
 
 QTEST_MAIN(ReadableTest)
