@@ -150,12 +150,13 @@ private slots:
             if (!a->isSeparator()) captions << a->text() + "|" + a->shortcut().toString();
         QCOMPARE(captions, (QStringList{QStringLiteral("打开设置…(&O)|Ctrl+O"), QStringLiteral("保存设置(&S)|Ctrl+S"),
                                         QStringLiteral("设置另存为…(&A)|Ctrl+Shift+S"),
-                                        QStringLiteral("读取网格/工况文件…(&M)|"), QStringLiteral("最近打开(&R)|"),
+                                        QStringLiteral("读取网格/工况文件…(&M)|"), QStringLiteral("网格/工况文件的区域(&Z)|"),
+                                        QStringLiteral("最近打开(&R)|"),
                                         QStringLiteral("退出(&X)|")}));
         // Further actions go above the recent files and 退出.
         auto* extra = new QAction(QStringLiteral("查看输出文件…"), app.get());
         app->addFileAction(extra);
-        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 4);
+        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 5);
     }
 
     // The mark compares the form with the file: a change marks it, undoing the
