@@ -1,7 +1,7 @@
 // The log reader on large files generated here at run time (nothing large is
 // kept in the tree): parsing a whole end-of-step file against reading and
 // decoding the same bytes, and one step of a follower against the file's size
-// and the bytes appended.
+// and the bytes appended; and the log's CSV export.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "logs/CsvWriter.h"
 #include "logs/Decode.h"
 #include "logs/Follower.h"
 #include "logs/LogParser.h"
@@ -116,6 +117,23 @@ void BM_Parse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(file)));
 }
 
+// hookwright-log --csv: the parse and the CSV file written, against the
+// read and decode above (target: at most 3 times).
+void BM_ParseToCsv(benchmark::State& state) {
+    const fs::path file = LogFile(k100MB, static_cast<int>(state.range(0)));
+    const fs::path csv = Folder() / "out.csv";
+    for (auto _ : state) {
+        const hw::logs::LogParser p = hw::logs::ParseLogFile(file.string());
+        std::ofstream out(csv, std::ios::binary | std::ios::trunc);
+        hw::logs::WriteCsv(p, out);
+        out.close();
+        if (!out) state.SkipWithError("the CSV file was not written");
+    }
+    state.counters["csv_B"] = static_cast<double>(fs::file_size(csv));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(file)));
+    fs::remove(csv);
+}
+
 // One poll after the solver appended `rows` rows to a file of `size` bytes;
 // only the poll is timed.
 void BM_FollowStep(benchmark::State& state) {
@@ -148,6 +166,7 @@ void BM_FollowStep(benchmark::State& state) {
 
 BENCHMARK(BM_ReadAndDecode)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseToCsv)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FollowStep)
     ->ArgsProduct({{1'000'000, 10'000'000, 100'000'000}, {1, 100}})
     ->UseManualTime()

@@ -1,6 +1,8 @@
 // Shows the window as at start-up and saves what it draws into the PNG named
 // by the last argument, then exits. With --menu: the window with its menu bar
-// and the 文件 menu open. With --viewer FILE OUT.png, the viewer over that file.
+// and the 文件 menu open. With --sample: the form filled with the sample
+// set-up, its lists' categories in view. With --viewer FILE OUT.png, the
+// viewer over that file.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,10 +57,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     const bool menu = argc == 3 && std::strcmp(argv[1], "--menu") == 0;
+    const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
     const bool viewer = argc == 4 && std::strcmp(argv[1], "--viewer") == 0;
-    if (argc != 2 && !menu && !viewer) {
+    if (argc != 2 && !menu && !sample && !viewer) {
         std::fprintf(stderr,
                      "usage: hookwright-screenshot OUT.png\n       hookwright-screenshot --menu OUT.png\n"
+                     "       hookwright-screenshot --sample OUT.png\n"
                      "       hookwright-screenshot --viewer FILE.xls OUT.png\n");
         return 2;
     }
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
     }
 #endif
     if (!shown) {
+        if (sample) window.LoadSampleSetup();
         window.show();
         shown = &window;
     }

@@ -197,14 +197,15 @@ void CheckAgainstCase(Sink& out, const CaseZones& zones, int64_t id, Want want, 
     }
     const std::string ids = std::to_string(id);
     if (!found) {
-        out.Add(Level::Error, key, row, "id-not-in-case", "载入的算例中没有 ID " + ids,
+        out.Add(Level::Error, key, row, "id-not-in-case", "读取的网格/工况文件中没有 ID " + ids,
                 "ID " + ids + " is not in the loaded case (" + std::string(what) + ")");
         return;
     }
     // A boundary and an interior face are both faces: the loop runs, the values are not what was meant.
     const bool bothFaces = !found->cell && (want == Want::BoundaryFace || want == Want::InteriorFace);
     out.Add(bothFaces ? Level::Warning : Level::Error, key, row, "id-wrong-kind",
-            DescribeZh(*found) + ", 此处需要" + WantZh(want),
+            DescribeZh(*found) + ", 此处需要" + WantZh(want) +
+                (bothFaces ? "; 照常运行, 但输出的是这个面区域的值" : "; 面与体不符, Fluent 运行到此会出错"),
             Describe(*found) + ", but " + std::string(what) + " needs " + WantEn(want));
 }
 
@@ -433,7 +434,7 @@ void CheckPmv(Sink& out, const Settings& s, const CaseZones* zones) {
         if (z.cell && z.type == "solid") solids += (solids.empty() ? "" : ", ") + std::to_string(z.id);
     if (!solids.empty())
         out.Add(Level::Warning, "PmvScope", 0, "pmv-solid-zones",
-                "算例含固体区域 (" + solids + "), 其中可能没有湍流耗散率存储; 建议选 “ID:” 指定流体区域",
+                "网格/工况文件含固体区域 (" + solids + "), 其中可能没有湍流耗散率存储; 建议选 “ID:” 指定流体区域",
                 "the case has solid zones (" + solids +
                     "), where the dissipation-rate storage may be missing; choose one zone by ID instead");
 }

@@ -194,6 +194,7 @@ void AppWindow::BuildMenus() {
     add(fileMenu_, "设置另存为…(&A)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     add(fileMenu_, "读取网格/工况文件…(&M)", QKeySequence(), [this] { ChooseAndReadCase(this, *form_); });
     add(fileMenu_, "输出文件夹…(&D)", QKeySequence(), [this] { ChooseOutputFolder(); });
+    QAction* zones = add(fileMenu_, "网格/工况文件的区域(&Z)", QKeySequence(), [this] { ShowZonePanel(*form_); });
     beforeExit_ = fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(T("最近打开(&R)"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
@@ -218,6 +219,12 @@ void AppWindow::BuildMenus() {
     connect(settings, &QMenu::aboutToShow, this,
             [this] { restoreAction_->setEnabled(QFileInfo::exists(LastExitPath())); });
     BuildTargetMenu(settings);
+
+    // The zones already read, without reading the file again.
+    QMenu* view = menuBar()->addMenu(T("视图(&V)"));
+    view->addAction(zones);
+    for (QMenu* menu : {fileMenu_, view})
+        connect(menu, &QMenu::aboutToShow, this, [this, zones] { zones->setEnabled(form_->caseZones() != nullptr); });
 }
 
 // 设置 → 目标平台: the C runtime the generated file is built with. A setting

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QCompleter>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -104,6 +105,36 @@ private:
     }
 };
 
+// IDs are a few digits: the category column takes the rest of the grid, and
+// a category still too long loses its middle, so that both its kind (面平均)
+// and its unit stay readable.
+// The rows are numbered as the check before generating names them.
+void FitColumns(QTableWidget& grid) {
+    const QFontMetrics metrics(grid.font());
+    const int id = metrics.horizontalAdvance(QStringLiteral("9999")) + 8;
+    grid.setColumnWidth(0, id);
+    // The ID column's title in a smaller type where it is wider than the IDs.
+    QFont title = grid.font();
+    while (title.pixelSize() > 8 && QFontMetrics(title).horizontalAdvance(QString::fromUtf8(kIdColumnTitle)) + 4 > id)
+        title.setPixelSize(title.pixelSize() - 1);
+    grid.horizontalHeaderItem(0)->setFont(title);
+    grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid.horizontalHeaderItem(0)->setToolTip(QString::fromUtf8(kIdColumnTitle));
+    grid.setWordWrap(false);  // wrapped, each line would be cut on its own
+    grid.setTextElideMode(Qt::ElideMiddle);
+    grid.verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// A list opens as wide as its longest entry, wider than the cell it drops from.
+void FitPopupWidth(QAbstractItemView& view, const QAbstractItemModel& entries) {
+    const QFontMetrics metrics(view.font());
+    int widest = 0;
+    for (int r = 0; r < entries.rowCount(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(entries.index(r, 0).data().toString()));
+    const int scrollBar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    view.setMinimumWidth(widest + scrollBar + 2 * view.frameWidth() + 16);
+}
+
 // Suggests the zones of a case as "12  inlet (velocity-inlet)", matched
 // anywhere in that text, and puts only the ID into the cell.
 class ZoneCompleter : public QCompleter {
@@ -143,7 +174,7 @@ public:
         if (column == 1 || text.isEmpty()) return text;
         if (!zones_) return {};
         const Zone* z = FindZone(*zones_, S(text), grid_);
-        if (!z) return QStringLiteral("算例中没有 ID %1").arg(text.trimmed());
+        if (!z) return QStringLiteral("网格/工况文件中没有 ID %1").arg(text.trimmed());
         QString tip = z->name.empty() ? QStringLiteral("(无名称)") : Q(z->name);
         tip += QStringLiteral("\n类型: %1, %2").arg(z->type.empty() ? QStringLiteral("?") : Q(z->type),
                                                   z->cell ? QStringLiteral("体区域") : QStringLiteral("面区域"));
@@ -160,6 +191,8 @@ public:
         if (!zones_) return;
         auto* completer = new ZoneCompleter(*zones_, grid_, edit);
         edit->setCompleter(completer);
+        completer->popup()->setFont(edit->font());
+        FitPopupWidth(*completer->popup(), *completer->model());
     }
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -228,7 +261,8 @@ public:
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setMaxVisibleItems(16);
             for (const auto& entry : FormModel::PickListEntries(grid_)) combo->addItem(Q(entry));
-            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+            combo->view()->setFont(combo->font());
+            FitPopupWidth(*combo->view(), *combo->model());
             QObject::connect(combo, &QComboBox::currentTextChanged, self, [self, combo] { emit self->commitData(combo); });
             return combo;
         }
@@ -567,15 +601,13 @@ void MainWindow::BuildControls() {
                 auto* grid = new IdGridView(delegate, parent);
                 grid->setHorizontalHeaderLabels({QString::fromUtf8(kIdColumnTitle),
                                                  QString::fromUtf8(kCategoryColumnTitle)});
-                grid->verticalHeader()->hide();
                 grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
                 grid->horizontalHeader()->setHighlightSections(false);
                 grid->horizontalHeader()->setFixedHeight(18);
                 grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
                 grid->verticalHeader()->setMinimumSectionSize(18);
                 grid->verticalHeader()->setDefaultSectionSize(18);
-                grid->setColumnWidth(0, 65);
-                grid->setColumnWidth(1, 65);
+                FitColumns(*grid);
                 grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 grid->setShowGrid(true);
                 // Whole rows: the current row stands out, and 删除行 takes the selected rows.
@@ -638,6 +670,20 @@ int MainWindow::addZoneIds(ListKind g, const std::vector<std::string>& ids) {
     Sync();
     Changed();
     return added;
+}
+
+void MainWindow::showPlace(const std::string& key, int row, int column) {
+    const auto control = ControlNamed(key);
+    if (!control) return;
+    window()->activateWindow();
+    if (const auto g = FormModel::GridOf(*control); g && row > 0 && row <= static_cast<int>(model_.Rows(*g).size())) {
+        auto* grid = static_cast<IdGridView*>(Grid(*g));
+        grid->setCurrentCell(row - 1, column);
+        grid->scrollTo(grid->currentIndex());
+        grid->FocusEditor(true);
+        return;
+    }
+    Widget(*control)->setFocus(Qt::OtherFocusReason);
 }
 
 QTableWidget* MainWindow::Grid(ListKind g) const { return Widget<QTableWidget>(FormModel::ControlsOf(g).grid); }

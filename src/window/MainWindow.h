@@ -87,6 +87,10 @@ public:
     // Btn_Exit's action; without one it ends the event loop.
     void setExitHandler(std::function<void()> handler) { exit_ = std::move(handler); }
 
+    // Takes the user to a place a check names: the cell of a grid (row 1-based,
+    // column 0 the ID) or the control of that settings key.
+    void showPlace(const std::string& key, int row, int column);
+
     // Shows settings read from a file (FormModel::ApplySettings).
     void ApplySettings(const Settings& s);
     // The sample set-up in place of the form, every row with its pick list;

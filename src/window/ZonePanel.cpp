@@ -1,6 +1,7 @@
 #include "window/ZonePanel.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -55,6 +57,30 @@ QString Location(const Diagnostic& d) {
     return where;
 }
 
+// Numbers sort as numbers.
+class ZoneItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == 0 || column == 4) return text(column).toLongLong() < other.text(column).toLongLong();
+        return QTreeWidgetItem::operator<(other);
+    }
+};
+
+// Beside the form's window, on the side with room, so that it covers none of
+// the lists it fills.
+void PlaceBeside(QWidget& panel, const QWidget& form) {
+    const QWidget* top = form.window();
+    const QRect frame = top->frameGeometry();
+    const QScreen* screen = top->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int width = panel.frameGeometry().width();
+    int x = frame.right() + 1;
+    if (room.isValid() && x + width > room.right() + 1 && frame.left() - width >= room.left()) x = frame.left() - width;
+    panel.move(x, frame.top());
+}
+
 }  // namespace
 
 ZonePanel::ZonePanel(MainWindow& window, const CaseZones& zones, const QString& caseName)
@@ -81,6 +107,8 @@ ZonePanel::ZonePanel(MainWindow& window, const CaseZones& zones, const QString& 
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(0, Qt::AscendingOrder);
 
     auto* buttons = new QHBoxLayout;
     for (ListKind g : kListKinds) {
@@ -127,7 +155,7 @@ void ZonePanel::setZones(const CaseZones& zones, const QString& caseName) {
     list_->clear();
     for (size_t i = 0; i < zones_.zones.size(); ++i) {
         const Zone& z = zones_.zones[i];
-        auto* item = new QTreeWidgetItem(list_, {QString::number(z.id), Q(z.name), Q(z.type),
+        auto* item = new ZoneItem(list_, QStringList{QString::number(z.id), Q(z.name), Q(z.type),
                                                  QString::fromUtf8(KindText(ListFor(z))), QString::number(z.count)});
         item->setData(0, kZoneRole, static_cast<qulonglong>(i));
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
@@ -205,7 +233,22 @@ bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path) {
         panel->setAttribute(Qt::WA_DeleteOnClose);
     }
     window.setCaseZones(std::move(zones));
-    panel->show();
+    ShowZonePanel(window);
+    return true;
+}
+
+bool ShowZonePanel(MainWindow& window) {
+    if (!window.caseZones()) return false;
+    auto* panel = window.findChild<ZonePanel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!panel) {
+        const QString name = QFileInfo(QString::fromStdString(window.model().settings().CaseFile)).fileName();
+        panel = new ZonePanel(window, *window.caseZones(), name);
+        panel->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (!panel->isVisible()) {
+        panel->show();
+        PlaceBeside(*panel, window);
+    }
     panel->raise();
     panel->activateWindow();
     return true;
@@ -218,7 +261,7 @@ bool ReopenCaseOf(QWidget* parent, MainWindow& window) {
     if (!QFileInfo(path).isFile()) {
         QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
                              QStringLiteral("设置中记录的网格/工况文件已不在原处 (被移动、改名或删除):\n%1\n\n"
-                                            "ID 暂不与算例核对。请用 文件 → 读取网格/工况文件… 重新选择。")
+                                            "ID 暂不与网格/工况文件核对。请用 文件 → 读取网格/工况文件… 重新选择。")
                                  .arg(path));
         return false;
     }
@@ -242,38 +285,49 @@ bool ChooseAndReadCase(QWidget* parent, MainWindow& window) {
     return !path.isEmpty() && ReadCaseInto(parent, window, path);
 }
 
-bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnostics) {
-    int errors = 0, warnings = 0;
-    for (const Diagnostic& d : diagnostics) {
-        errors += d.level == DiagnosticLevel::Error;
-        warnings += d.level == DiagnosticLevel::Warning;
-    }
-    if (errors + warnings == 0) return true;
+bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnostics, const QString& caseFile,
+                         const std::function<void(const Diagnostic&)>& goTo) {
+    std::vector<const Diagnostic*> shown;
+    for (const Diagnostic& d : diagnostics)
+        if (d.level != DiagnosticLevel::Note) shown.push_back(&d);
+    if (shown.empty()) return true;
+    std::ranges::stable_sort(shown, {}, [](const Diagnostic* d) { return d->level; });
+    const auto errors = std::ranges::count(shown, DiagnosticLevel::Error, [](const Diagnostic* d) { return d->level; });
+    const auto warnings = static_cast<qsizetype>(shown.size()) - errors;
 
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("GenerateCheckDialog"));
     dialog.setWindowTitle(QStringLiteral("生成前检查"));
     dialog.setFont(MainWindow::WindowFont());
     dialog.resize(620, 300);
-    auto* summary = new QLabel(
-        errors > 0 ? QStringLiteral("发现 %1 个错误、%2 个警告。有错误时生成的文件可能无法编译或在 Fluent 中出错。")
-                         .arg(errors)
-                         .arg(warnings)
-                   : QStringLiteral("发现 %1 个警告: 部分输出可能缺失或不对。").arg(warnings),
-        &dialog);
+    QString text = errors > 0 ? QStringLiteral("发现 %1 个错误、%2 个警告。有错误时生成的文件可能无法编译或在 Fluent 中出错。")
+                                    .arg(errors)
+                                    .arg(warnings)
+                              : QStringLiteral("发现 %1 个警告: 部分输出可能缺失或不对。").arg(warnings);
+    text += caseFile.isEmpty() ? QStringLiteral("\n未读取网格/工况文件: ID 未与之核对。")
+                               : QStringLiteral("\nID 已与网格/工况文件 %1 核对。").arg(caseFile);
+    text += QStringLiteral("\n双击一项可回到它所在的位置。");
+    auto* summary = new QLabel(text, &dialog);
+    summary->setObjectName(QStringLiteral("CheckSummary"));
     summary->setWordWrap(true);
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("Diagnostics"));
     list->setHeaderLabels({QStringLiteral("级别"), QStringLiteral("位置"), QStringLiteral("说明")});
     list->setRootIsDecorated(false);
     list->setWordWrap(true);
-    for (const Diagnostic& d : diagnostics) {
-        if (d.level == DiagnosticLevel::Note) continue;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Diagnostic& d = *shown[i];
         auto* item = new QTreeWidgetItem(
             list, {d.level == DiagnosticLevel::Error ? QStringLiteral("错误") : QStringLiteral("警告"), Location(d),
                    QString::fromStdString(d.messageZh)});
         item->setToolTip(2, QString::fromStdString(d.messageZh + "\n" + d.messageEn));
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     }
+    const Diagnostic* chosen = nullptr;
+    QObject::connect(list, &QTreeWidget::itemDoubleClicked, &dialog, [&](QTreeWidgetItem* item) {
+        chosen = shown.at(item->data(0, Qt::UserRole).toULongLong());
+        dialog.reject();
+    });
     list->resizeColumnToContents(0);
     list->resizeColumnToContents(1);
     auto* buttons = new QDialogButtonBox(&dialog);
@@ -289,12 +343,22 @@ bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnos
     layout->addWidget(summary);
     layout->addWidget(list, 1);
     layout->addWidget(buttons);
-    return dialog.exec() == QDialog::Accepted;
+    const bool generate = dialog.exec() == QDialog::Accepted;
+    // Once the dialog is gone, so that the window can take the keyboard.
+    if (chosen && goTo) goTo(*chosen);
+    return generate;
 }
 
 void InstallGenerateCheck(MainWindow& window) {
     window.setGenerateCheck([&window](const Settings& s) {
-        return AskBeforeGenerating(&window, CheckSettings(s, window.caseZones()));
+        const QString caseFile =
+            window.caseZones() ? QDir::toNativeSeparators(QString::fromStdString(s.CaseFile)) : QString();
+        return AskBeforeGenerating(&window, CheckSettings(s, window.caseZones()), caseFile,
+                                   [&window](const Diagnostic& d) {
+                                       // A category's faults are in the category cell, the others in the ID's.
+                                       const bool category = d.code.starts_with("category");
+                                       window.showPlace(d.key, d.row, category ? 1 : 0);
+                                   });
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "checks/Checks.h"
@@ -50,16 +51,22 @@ private:
 bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path);
 // 文件 → 读取网格/工况文件…: asks for the file, then ReadCaseInto.
 bool ChooseAndReadCase(QWidget* parent, MainWindow& window);
+// Opens (or raises) the panel over the zones already read, without reading
+// the file again; false when no case has been read.
+bool ShowZonePanel(MainWindow& window);
 // After settings were opened: reads their CaseFile again, without opening the
 // panel. A file no longer there, or no longer readable, is told in a message
 // box; the path stays in the settings, the window has no zones until a case is
 // read. No CaseFile: the window forgets any zones. Returns whether zones were read.
 bool ReopenCaseOf(QWidget* parent, MainWindow& window);
 
-// The one question before 生成UDF writes: errors and warnings listed, with
-// 仍然生成 (true) and 返回修改 (false). Nothing is shown, and true returned,
-// when there are none (notes alone do not ask).
-bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnostics);
+// The one question before 生成UDF writes: errors and warnings listed, errors
+// first, with 仍然生成 (true) and 返回修改 (false). Nothing is shown, and true
+// returned, when there are none (notes alone do not ask). caseFile names the
+// file the IDs were checked against (empty: none was read). A double click on
+// a finding goes back (false) and hands the finding to goTo.
+bool AskBeforeGenerating(QWidget* parent, const std::vector<Diagnostic>& diagnostics, const QString& caseFile = {},
+                         const std::function<void(const Diagnostic&)>& goTo = {});
 // Makes the window check its settings, against the read case's zones when
 // there is one, and ask before generating.
 void InstallGenerateCheck(MainWindow& window);

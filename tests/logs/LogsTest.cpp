@@ -320,6 +320,22 @@ TEST(LogsCsv, FieldsAsLoggedQuotedWhereNeeded) {
     EXPECT_EQ(ToCsv(p, CsvOptions{true}), "\xEF\xBB\xBF" + want);
 }
 
+// The writer buffers its output: fields longer than its buffer, plain and
+// quoted, and many rows across its edges come out whole and in order.
+TEST(LogsCsv, LongFieldsAndManyRowsAcrossTheBuffer) {
+    const std::string plain(1500000, 'x');
+    const std::string quoted = std::string(1200000, 'y') + "\"";
+    std::string log = "秒(s)\t" + plain + "\t" + quoted + "\t";
+    std::string want = "秒(s)," + plain + ",\"" + quoted + "\"\",\r\n";
+    for (int r = 0; r < 30000; ++r) {
+        log += "\r" + std::to_string(r) + "\t" + std::to_string(r * 7) + "\t,\t";
+        want += std::to_string(r) + "," + std::to_string(r * 7) + ",\",\",\r\n";
+    }
+    const LogParser p = Parse(Log(log, 4));
+    ASSERT_EQ(p.records().size(), 30001u);
+    EXPECT_TRUE(ToCsv(p) == want);
+}
+
 // ---- following a file on disk ----
 
 class LogsFollow : public testing::TestWithParam<int> {

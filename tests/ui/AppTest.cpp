@@ -171,11 +171,11 @@ private slots:
                                         QStringLiteral("保存设置(&S)|Ctrl+S"),
                                         QStringLiteral("设置另存为…(&A)|Ctrl+Shift+S"),
                                         QStringLiteral("读取网格/工况文件…(&M)|"), QStringLiteral("输出文件夹…(&D)|"),
-                                        QStringLiteral("最近打开(&R)|"), QStringLiteral("退出(&X)|Ctrl+Q")}));
+                                        QStringLiteral("网格/工况文件的区域(&Z)|"), QStringLiteral("最近打开(&R)|"), QStringLiteral("退出(&X)|Ctrl+Q")}));
         // Further actions go above the recent files and 退出.
         auto* extra = new QAction(QStringLiteral("查看输出文件…"), app.get());
         app->addFileAction(extra);
-        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 6);
+        QCOMPARE(app->fileMenu()->actions().indexOf(extra), 7);
     }
 
     // 设置 → 目标平台: two exclusive entries; the choice marks the window

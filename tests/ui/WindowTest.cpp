@@ -135,7 +135,8 @@ private slots:
         QCOMPARE(Get<QTableWidget>("VL_Zone")->size(), QSize(146, 129));
         auto* grid = Get<QTableWidget>("VL_BC");
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Fluent ID"));
-        QCOMPARE(grid->columnWidth(0), 65);
+        // IDs are short: the category column takes the rest (the split is checked in hw_readable_tests).
+        QVERIFY(grid->columnWidth(1) > grid->columnWidth(0));
         QCOMPARE(grid->rowHeight(0), 18);
         QVERIFY(Get<QRadioButton>("RB_MAA_1")->text().startsWith(QString::fromUtf8("算法1: ")));
         QVERIFY(Get<QRadioButton>("RB_MAA_2")->text().startsWith(QString::fromUtf8("算法2: ")));
