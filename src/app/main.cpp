@@ -10,6 +10,7 @@
 
 #include "window/AppWindow.h"
 #include "window/MainWindow.h"
+#include "window/Translation.h"
 #ifdef HW_HAVE_VIEWER
 #include "viewer/LogViewer.h"
 #endif
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fluent Hookwright"));
     QApplication::setFont(hw::MainWindow::WindowFont());
+    hw::InstallQtTranslation();
 #ifdef HW_HAVE_VIEWER
     {
         const QStringList args = QApplication::arguments();

@@ -40,6 +40,7 @@
 #include "settings/SettingsFile.h"
 #include "window/AppWindow.h"
 #include "window/MainWindow.h"
+#include "window/Translation.h"
 
 using hwqt::CurrentDir;
 using hwqt::ReadAll;
@@ -694,6 +695,15 @@ private slots:
     }
 
     // A new window opens where the last one was closed.
+    // Qt's own texts (here a message box's button and a file dialog's label)
+    // come out in Chinese once its translation is installed.
+    void qtTextsInChinese() {
+        const QString loaded = hw::InstallQtTranslation();
+        QVERIFY2(loaded.endsWith(QStringLiteral("qtbase_zh_CN.qm")), qPrintable(loaded));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
+    }
+
     void placeIsRemembered() {
         const QRect available = app->screen()->availableGeometry();
         app->move(available.topLeft() + QPoint(37, 23));
