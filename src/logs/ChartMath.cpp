@@ -152,8 +152,15 @@ AxisAssignment GroupByUnit(const std::vector<std::string>& labels) {
     }
     for (size_t a = 0; a < out.axes.size(); ++a) {
         std::string title;
-        for (const std::string& q : quantities[a]) title += (title.empty() ? "" : "、") + q;
-        if (!units[a].empty()) title += (title.empty() ? "" : " ") + ("(" + units[a] + ")");
+        // Appended piece by piece: gcc 12 warns (-Wrestrict) about "(" + string&& when optimising.
+        for (const std::string& q : quantities[a]) {
+            if (!title.empty()) title += "、";
+            title += q;
+        }
+        if (!units[a].empty()) {
+            if (!title.empty()) title += ' ';
+            title.append("(").append(units[a]).append(")");
+        }
         out.axes[a].title = title;
     }
     return out;
