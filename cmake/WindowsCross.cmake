@@ -43,3 +43,10 @@ add_library(HDF5::HDF5 STATIC IMPORTED)
 set_target_properties(HDF5::HDF5 PROPERTIES IMPORTED_LOCATION ${HW_WIN_HDF5_LIBRARY}
   INTERFACE_INCLUDE_DIRECTORIES ${HW_WIN_HDF5_ROOT}/include
   INTERFACE_LINK_LIBRARIES "ZLIB::ZLIB;shlwapi;ws2_32")
+
+# gcc 12 reports std::string concatenations as overlapping copies when it
+# optimises them (-Wrestrict, GCC bug 105329): a false positive that -Werror
+# would turn into a failed Release build for Windows.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+endif()

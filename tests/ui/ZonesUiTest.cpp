@@ -389,6 +389,9 @@ private slots:
     // A reader that crashes on a file takes only itself down: the window
     // tells it and keeps what it had.
     void crashWhileReadingIsTold() {
+#ifdef _WIN32
+        QSKIP("the crashing stand-in for hookwright-gen is a shell script");
+#endif
         ReadOffice();
         QTemporaryDir dir;
         const QString crasher = dir.filePath("crashing-gen");
