@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "FormDriving.h"
 #include "checks/Checks.h"
 #include "form/FormModel.h"
 #include "window/MainWindow.h"
@@ -42,19 +43,12 @@ private:
     std::unique_ptr<hw::MainWindow> window;
 
     template <class W>
-    W* Get(QObject* in, const char* name) {
-        W* w = in->findChild<W*>(QString::fromUtf8(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+    W* Get(QObject* in, const char* name) { return hwtest::Control<W>(in, name); }
     template <class W>
     W* Get(const char* name) { return Get<W>(window.get(), name); }
 
     QWidget* Editor(const char* grid, int row, int column) {
-        auto* table = Get<QTableWidget>(grid);
-        const QModelIndex index = table->model()->index(row, column);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
-        return table->indexWidget(index);
+        return hwtest::ClickedCellEditor(Get<QTableWidget>(grid), row, column);
     }
 
 private slots:

@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FormDriving.h"
 #include "QtFiles.h"
 #include "RecordingNotifier.h"
 #include "window/MainWindow.h"
@@ -42,20 +43,13 @@ private:
     hw::RecordingNotifier recorder;
 
     template <class W>
-    W* Get(QObject* in, const char* name) {
-        W* w = in->findChild<W*>(QString::fromUtf8(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+    W* Get(QObject* in, const char* name) { return hwtest::Control<W>(in, name); }
     template <class W>
     W* Get(const char* name) { return Get<W>(window.get(), name); }
 
     // The editor of a cell after a click on it, as a user makes it current.
     QWidget* Editor(const char* grid, int row, int column) {
-        auto* table = Get<QTableWidget>(grid);
-        const QModelIndex index = table->model()->index(row, column);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
-        return table->indexWidget(index);
+        return hwtest::ClickedCellEditor(Get<QTableWidget>(grid), row, column);
     }
     QLineEdit* LineEditOf(QWidget* editor) {
         auto* combo = qobject_cast<QComboBox*>(editor);
