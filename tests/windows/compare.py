@@ -37,8 +37,13 @@ def variants(base, rng):
     return s
 
 
+# The last run's standard error, shown when the two sides differ.
+last_error = {}
+
+
 def run(cmd, cwd):
     p = subprocess.run(cmd, cwd=cwd, stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+    last_error[cmd[0]] = p.stderr.decode("utf-8", "replace")[-2000:]
     return p.returncode
 
 
@@ -86,6 +91,10 @@ def main():
             failed += 1
             print(f"compare: {name}: Linux {expected[0]} {sorted(expected[1])}, "
                   f"Windows {actual[0]} {sorted(actual[1])}: differ", file=sys.stderr)
+            if failed <= 3:
+                for side, cmd in (("Linux", linux), ("Windows", windows)):
+                    if last_error.get(cmd[0]):
+                        print(f"compare: {side} said:\n{last_error[cmd[0]]}", file=sys.stderr)
             (work / "failed").mkdir(exist_ok=True)
             (work / "failed" / f"{name}.json").write_text(json.dumps(settings, ensure_ascii=False), encoding="utf-8")
 
