@@ -23,7 +23,7 @@ seconds=$((total / ${#targets[@]}))
 # libhdf5 asks for sizes it reads from the file; a plain malloc answers a
 # huge one with NULL, which libhdf5 reports as an error: let ASan do the same.
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
 for target in "${targets[@]}"; do
