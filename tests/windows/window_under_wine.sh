@@ -21,6 +21,10 @@ cp "$repo/examples/room.json" "$folder/room.json"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 "$here/../udf/win/wine_run.sh" --prefix
 "$HW_WINE" regedit /S "$here/fonts.reg" >/dev/null 2>&1 </dev/null || true
+# A server kept alive from the runs without a display keeps their desktop
+# process, which has no X driver: the window would fail to be created.
+"$(dirname "$HW_WINE")/wineserver" -k 2>/dev/null || true
+"$(dirname "$HW_WINE")/wineserver" -w 2>/dev/null || true
 
 cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
