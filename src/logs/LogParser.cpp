@@ -145,7 +145,8 @@ std::string_view Records::text(size_t record, size_t field) const {
 }
 
 double Records::value(size_t record, size_t field) const {
-    return field < fieldCount(record) ? values_[first(record) + field] : kNaN;
+    if (field >= fieldCount(record)) return kNaN;
+    return valuesAsked_ ? Number(text(record, field)) : values_[first(record) + field];
 }
 
 std::vector<std::string> Records::fields(size_t record) const {
@@ -321,7 +322,8 @@ void LogParser::unit(uint32_t c) {
 void LogParser::endField() {
     const size_t begin = records_.fieldBegin(records_.fieldEnd_.size());
     records_.fieldEnd_.push_back(records_.used_);
-    records_.values_.push_back(Number(std::string_view(records_.text_).substr(begin, records_.used_ - begin)));
+    if (!records_.valuesAsked_)
+        records_.values_.push_back(Number(std::string_view(records_.text_).substr(begin, records_.used_ - begin)));
 }
 
 size_t LogParser::pendingFields() const {
@@ -384,7 +386,6 @@ void LogParser::forgetLast() {
     const size_t fields = records_.recordEnd_[0];
     records_.used_ = records_.fieldEnd_[fields - 1];
     records_.fieldEnd_.resize(fields);
-    records_.values_.resize(fields);
     records_.recordEnd_.resize(1);
     ++dropped_;
 }
@@ -407,7 +408,7 @@ void LogParser::reopen() {
     problemCount_ = problemCountBefore_;
     records_.recordEnd_.pop_back();
     records_.fieldEnd_.pop_back();
-    records_.values_.pop_back();
+    if (!records_.valuesAsked_) records_.values_.pop_back();
     if (records_.size() == 0) kind_ = LogKind::Unknown;
 }
 

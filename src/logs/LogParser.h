@@ -44,7 +44,8 @@ private:
     std::string text_;                // the text is text_[0, used_); the rest is room
     size_t used_ = 0;
     std::vector<size_t> fieldEnd_;    // end of each field in text_
-    std::vector<double> values_;      // per field
+    std::vector<double> values_;      // per field, unless read when asked for
+    bool valuesAsked_ = false;        // a stream's: most fields' numbers are never asked for
     std::vector<size_t> recordEnd_;   // end of each record in fieldEnd_
 };
 
@@ -112,8 +113,12 @@ public:
     // Passes each record to `sink` as it is committed and then forgets it,
     // the first record (a series' header) excepted: for one pass over a whole
     // file (no settle()) in little memory. records() then holds the first
-    // record and the last one passed; the report and the problems are whole.
-    void stream(RecordSink sink) { sink_ = std::move(sink); }
+    // record only; the report, the problems and tail() are whole. A field's
+    // number is read when value() asks for it. Before the first feed().
+    void stream(RecordSink sink) {
+        sink_ = std::move(sink);
+        records_.valuesAsked_ = true;
+    }
     // Room for a file of about this many bytes, taken before it is read.
     void reserve(uint64_t fileBytes);
 

@@ -2,9 +2,11 @@
 // whole and in pieces, and followed on disk while they grow and start anew.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -343,8 +345,9 @@ TEST(LogsCsv, LongFieldsAndManyRowsAcrossTheBuffer) {
 }
 
 // A stream forgets each record once it is passed on: the CSV written as the
-// records come, the problems (numbered over the whole file), the report and
-// the unfinished tail are those of the whole parse, however the bytes arrive.
+// records come, every field's number (read only when asked for), the problems
+// (numbered over the whole file), the report and the unfinished tail are
+// those of the whole parse, however the bytes arrive.
 TEST(LogsCsv, StreamedRecordsAsFromTheWholeParse) {
     const std::string texts[] = {
         kSeries,
@@ -358,18 +361,28 @@ TEST(LogsCsv, StreamedRecordsAsFromTheWholeParse) {
         for (int width : {2, 4}) {
             const std::string bytes = Log(text, width);
             const LogParser whole = Parse(bytes);
+            std::vector<uint64_t> wholeValues;
+            for (size_t i = 0; i < whole.records().size(); ++i)
+                for (size_t k = 0; k <= whole.records().fieldCount(i); ++k)  // one past the fields: NaN
+                    wholeValues.push_back(std::bit_cast<uint64_t>(whole.records().value(i, k)));
             for (size_t piece : {bytes.size(), size_t{1}, size_t{3}, size_t{7}}) {
                 SCOPED_TRACE(std::to_string(width) + "-byte units in pieces of " + std::to_string(piece) + ": " +
                              text.substr(0, 20));
                 std::ostringstream csv;
+                std::vector<uint64_t> values;
                 LogParser p;
                 {
                     CsvWriter writer(csv, CsvOptions{true});
-                    p.stream([&](const Records& r, size_t i) { writer.row(r, i); });
+                    p.stream([&](const Records& r, size_t i) {
+                        writer.row(r, i);
+                        for (size_t k = 0; k <= r.fieldCount(i); ++k)
+                            values.push_back(std::bit_cast<uint64_t>(r.value(i, k)));
+                    });
                     for (size_t at = 0; at < bytes.size(); at += piece) p.feed(std::string_view(bytes).substr(at, piece));
                     p.finish();
                 }
                 EXPECT_EQ(csv.str(), ToCsv(whole, CsvOptions{true}));
+                EXPECT_EQ(values, wholeValues);
                 EXPECT_EQ(p.recordCount(), whole.records().size());
                 EXPECT_LE(p.records().size(), 1u);
                 EXPECT_EQ(p.problems(), whole.problems());
