@@ -415,8 +415,8 @@ TEST(LogsCli, CsvFileReplacedOnlyAfterAWholeRead) {
         std::ifstream in(f, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    const auto run = [&](const std::string& args) {
-        const std::string command = "cd '" + dir.string() + "' && '" HW_LOG_TOOL "' " + args + " 2>/dev/null";
+    const auto run = [&](const std::string& args, const std::string& errors = "/dev/null") {
+        const std::string command = "cd '" + dir.string() + "' && '" HW_LOG_TOOL "' " + args + " 2>" + errors;
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
@@ -428,8 +428,13 @@ TEST(LogsCli, CsvFileReplacedOnlyAfterAWholeRead) {
     write(dir / "out.csv", "kept");
     fs::permissions(dir / "out.csv", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    EXPECT_EQ(run("bad.xls --csv out.csv"), 2);
+    EXPECT_EQ(run("bad.xls --csv out.csv", "streamed.txt"), 2);
     EXPECT_EQ(read(dir / "out.csv"), "kept");
+    EXPECT_EQ(run("bad.xls --csv - >/dev/null", "whole.txt"), 2);  // parsed whole, as before
+    EXPECT_NE(read(dir / "streamed.txt").find("record 20001 holds U+0000"), std::string::npos);
+    EXPECT_EQ(read(dir / "streamed.txt"), read(dir / "whole.txt"));
+    fs::remove(dir / "streamed.txt");
+    fs::remove(dir / "whole.txt");
     EXPECT_EQ(run("empty.xls --csv out.csv"), 2);
     write(dir / "empty.xls", "\xFF\xFE");
     EXPECT_EQ(run("empty.xls --csv out.csv"), 2);
