@@ -117,8 +117,8 @@ void BM_Parse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(file)));
 }
 
-// hookwright-log --csv: the parse and the CSV file written, against the
-// read and decode above (target: at most 3 times).
+// The whole parse kept, then the CSV file written (hookwright-log --csv -,
+// and the viewer's export).
 void BM_ParseToCsv(benchmark::State& state) {
     const fs::path file = LogFile(k100MB, static_cast<int>(state.range(0)));
     const fs::path csv = Folder() / "out.csv";
@@ -129,6 +129,29 @@ void BM_ParseToCsv(benchmark::State& state) {
         out.close();
         if (!out) state.SkipWithError("the CSV file was not written");
     }
+    state.counters["csv_B"] = static_cast<double>(fs::file_size(csv));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(file)));
+    fs::remove(csv);
+}
+
+// hookwright-log --csv OUT as it runs now: each record written as it is read
+// and then forgotten, the numbers read only where asked for.
+void BM_StreamToCsv(benchmark::State& state) {
+    const fs::path file = LogFile(k100MB, static_cast<int>(state.range(0)));
+    const fs::path csv = Folder() / "out.csv";
+    size_t records = 0;
+    for (auto _ : state) {
+        std::ofstream out(csv, std::ios::binary | std::ios::trunc);
+        {
+            hw::logs::CsvWriter writer(out);
+            const hw::logs::LogParser p =
+                hw::logs::ParseLogFile(file, [&](const hw::logs::Records& r, size_t i) { writer.row(r, i); });
+            records = p.recordCount();
+        }
+        out.close();
+        if (!out) state.SkipWithError("the CSV file was not written");
+    }
+    state.counters["rows"] = static_cast<double>(records ? records - 1 : 0);
     state.counters["csv_B"] = static_cast<double>(fs::file_size(csv));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(file)));
     fs::remove(csv);
@@ -167,6 +190,7 @@ void BM_FollowStep(benchmark::State& state) {
 BENCHMARK(BM_ReadAndDecode)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseToCsv)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamToCsv)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FollowStep)
     ->ArgsProduct({{1'000'000, 10'000'000, 100'000'000}, {1, 100}})
     ->UseManualTime()

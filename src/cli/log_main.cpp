@@ -1,6 +1,7 @@
 // hookwright-log: reads a logging or report file of the generated code and
 // converts it to CSV without the window.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -62,6 +63,86 @@ void Summary(const std::string& path, const hw::logs::LogParser& log) {
     }
 }
 
+namespace fs = std::filesystem;
+
+// The CSV is written beside its place and moved there once the log has been
+// read to its end, so a log that turns out faulty halfway leaves a file of
+// that name as it was. Where that would change more than the content (a link,
+// a file of several names) or no file can be made beside it: no path.
+std::optional<fs::path> PartFile(const fs::path& out) {
+    const auto type = [](const fs::path& p) {
+        std::error_code ec;  // set when there is no such file, too
+        return fs::symlink_status(p, ec).type();
+    };
+    const auto outType = type(out);
+    std::error_code ec;
+    if (outType != fs::file_type::not_found &&
+        (outType != fs::file_type::regular || fs::hard_link_count(out, ec) != 1 || ec))
+        return std::nullopt;
+    for (int i = 0; i < 100; ++i) {
+        fs::path part = out;
+        part += ".part" + std::to_string(i);
+        if (type(part) == fs::file_type::not_found) return part;
+    }
+    return std::nullopt;
+}
+
+void Warnings(const std::string& input, const hw::logs::LogParser& log) {
+    for (const auto& p : log.problems()) std::cerr << "hookwright-log: " << input << ": " << p << "\n";
+    const std::string tail = log.tail();
+    if (!tail.empty())
+        std::cerr << "hookwright-log: " << input << ": the last record is incomplete (still being written?) and left out: "
+                  << Shorten(tail) << "\n";
+}
+
+int NoRecord(const std::string& input) {
+    std::cerr << "hookwright-log: " << input << ": holds no record (empty, or started anew and not written yet)\n";
+    return 2;
+}
+
+int CannotWrite(const std::string& csv) {
+    std::cerr << "hookwright-log: " << csv << ": cannot be written\n";
+    return 2;
+}
+
+// Reads the log once, writing each record as it comes: nothing of it is kept.
+// nullopt when no file could be made beside `csv`.
+std::optional<int> StreamToCsv(const std::string& input, const std::string& csv, const hw::logs::CsvOptions& options) {
+    const auto part = PartFile(csv);
+    if (!part) return std::nullopt;
+    std::ofstream out(*part, std::ios::binary | std::ios::trunc);
+    if (!out) return std::nullopt;
+    std::error_code ec;
+    const auto drop = [&] {
+        out.close();
+        fs::remove(*part, ec);
+    };
+    std::optional<hw::logs::LogParser> log;
+    try {
+        hw::logs::CsvWriter writer(out, options);
+        log = hw::logs::ParseLogFile(input, [&](const hw::logs::Records& r, size_t i) { writer.row(r, i); });
+    } catch (const hw::logs::LogError& e) {
+        drop();
+        std::cerr << "hookwright-log: " << e.what() << "\n";
+        return 2;
+    }
+    if (log->recordCount() == 0) {
+        drop();
+        return NoRecord(input);
+    }
+    Warnings(input, *log);
+    out.close();
+    if (out) {
+        // an existing file keeps who may read it
+        const auto st = fs::status(csv, ec);
+        if (!ec && fs::exists(st)) fs::permissions(*part, st.permissions(), ec);
+        fs::rename(*part, csv, ec);
+        if (!ec) return 0;
+    }
+    fs::remove(*part, ec);
+    return CannotWrite(csv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +170,10 @@ int main(int argc, char** argv) {
     if (!input) return Usage("no input file");
     if (bom && !csv) return Usage("--bom goes with --csv");
 
+    const hw::logs::CsvOptions options{bom};
+    if (csv && *csv != "-")
+        if (const auto status = StreamToCsv(*input, *csv, options)) return *status;
+
     std::optional<hw::logs::LogParser> log;
     try {
         log = hw::logs::ParseLogFile(*input);
@@ -96,22 +181,13 @@ int main(int argc, char** argv) {
         std::cerr << "hookwright-log: " << e.what() << "\n";
         return 2;
     }
-    if (log->records().size() == 0) {
-        std::cerr << "hookwright-log: " << *input
-                  << ": holds no record (empty, or started anew and not written yet)\n";
-        return 2;
-    }
-    for (const auto& p : log->problems()) std::cerr << "hookwright-log: " << *input << ": " << p << "\n";
-    const std::string tail = log->tail();
-    if (!tail.empty())
-        std::cerr << "hookwright-log: " << *input << ": the last record is incomplete (still being written?) and left out: "
-                  << Shorten(tail) << "\n";
+    if (log->records().size() == 0) return NoRecord(*input);
+    Warnings(*input, *log);
 
     if (!csv) {
         Summary(*input, *log);
         return 0;
     }
-    const hw::logs::CsvOptions options{bom};
     if (*csv == "-") {
         hw::logs::WriteCsv(*log, std::cout, options);
         std::cout.flush();
@@ -120,9 +196,5 @@ int main(int argc, char** argv) {
     std::ofstream out(*csv, std::ios::binary | std::ios::trunc);
     if (out) hw::logs::WriteCsv(*log, out, options);
     out.close();
-    if (!out) {
-        std::cerr << "hookwright-log: " << *csv << ": cannot be written\n";
-        return 2;
-    }
-    return 0;
+    return out ? 0 : CannotWrite(*csv);
 }

@@ -14,71 +14,60 @@ constexpr std::array<bool, 256> kQuoted = [] {
     return t;
 }();
 
-// The CSV text goes out in large pieces: a write per row or per field costs
-// more than the formatting itself on a log of millions of fields.
-class Buffer {
-public:
-    explicit Buffer(std::ostream& out) : out_(out) { data_.resize(kSize); }
-    ~Buffer() { Flush(); }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-
-    void Put(char c) {
-        if (used_ == kSize) Flush();
-        data_[used_++] = c;
-    }
-    void Put(std::string_view s) {
-        if (s.size() > kSize - used_) {
-            Flush();
-            if (s.size() > kSize) {
-                out_.write(s.data(), static_cast<std::streamsize>(s.size()));
-                return;
-            }
-        }
-        s.copy(data_.data() + used_, s.size());
-        used_ += s.size();
-    }
-    void Flush() {
-        if (used_) out_.write(data_.data(), static_cast<std::streamsize>(used_));
-        used_ = 0;
-    }
-
-private:
-    static constexpr size_t kSize = size_t{1} << 20;
-    std::ostream& out_;
-    std::string data_;
-    size_t used_ = 0;
-};
-
-void Field(Buffer& out, std::string_view f) {
-    size_t i = 0;
-    while (i < f.size() && !kQuoted[static_cast<unsigned char>(f[i])]) ++i;
-    if (i == f.size()) {
-        out.Put(f);
-        return;
-    }
-    out.Put('"');
-    for (char c : f) {
-        if (c == '"') out.Put('"');
-        out.Put(c);
-    }
-    out.Put('"');
-}
+constexpr size_t kBufferSize = size_t{1} << 20;
 
 }  // namespace
 
-void WriteCsv(const LogParser& log, std::ostream& out, const CsvOptions& options) {
-    Buffer buffer(out);
-    if (options.byteOrderMark) buffer.Put("\xEF\xBB\xBF");
-    const Records& r = log.records();
-    for (size_t i = 0; i < r.size(); ++i) {
-        const size_t n = r.fieldCount(i);
-        for (size_t k = 0; k < n; ++k) {
-            if (k) buffer.Put(',');
-            Field(buffer, r.text(i, k));
+CsvWriter::CsvWriter(std::ostream& out, const CsvOptions& options) : out_(out) {
+    data_.resize(kBufferSize);
+    if (options.byteOrderMark) put("\xEF\xBB\xBF");
+}
+
+void CsvWriter::put(std::string_view s) {
+    if (s.size() > data_.size() - used_) {
+        flush();
+        if (s.size() > data_.size()) {
+            out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+            return;
         }
-        buffer.Put("\r\n");
     }
+    s.copy(data_.data() + used_, s.size());
+    used_ += s.size();
+}
+
+void CsvWriter::flush() {
+    if (used_) out_.write(data_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+}
+
+void CsvWriter::field(std::string_view f) {
+    size_t i = 0;
+    while (i < f.size() && !kQuoted[static_cast<unsigned char>(f[i])]) ++i;
+    if (i == f.size()) {
+        put(f);
+        return;
+    }
+    put('"');
+    for (char c : f) {
+        if (c == '"') put('"');
+        put(c);
+    }
+    put('"');
+}
+
+void CsvWriter::row(const Records& records, size_t record) {
+    const size_t n = records.fieldCount(record);
+    for (size_t k = 0; k < n; ++k) {
+        if (k) put(',');
+        field(records.text(record, k));
+    }
+    put("\r\n");
+}
+
+void WriteCsv(const LogParser& log, std::ostream& out, const CsvOptions& options) {
+    CsvWriter writer(out, options);
+    const Records& r = log.records();
+    for (size_t i = 0; i < r.size(); ++i) writer.row(r, i);
 }
 
 std::string ToCsv(const LogParser& log, const CsvOptions& options) {

@@ -145,7 +145,8 @@ std::string_view Records::text(size_t record, size_t field) const {
 }
 
 double Records::value(size_t record, size_t field) const {
-    return field < fieldCount(record) ? values_[first(record) + field] : kNaN;
+    if (field >= fieldCount(record)) return kNaN;
+    return valuesAsked_ ? Number(text(record, field)) : values_[first(record) + field];
 }
 
 std::vector<std::string> Records::fields(size_t record) const {
@@ -264,7 +265,7 @@ void LogParser::consume(const unsigned char* p, size_t n) {
         if constexpr (Width == 2) {
             if (highSurrogate_) {
                 if (c < 0xDC00 || c > 0xDFFF)
-                    fail("not a logging file of the generated code: record " + std::to_string(records_.size() + 1) +
+                    fail("not a logging file of the generated code: record " + std::to_string(recordCount() + 1) +
                          " holds half of a UTF-16 surrogate pair");
                 c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
                 highSurrogate_ = 0;
@@ -296,7 +297,7 @@ void LogParser::unit(uint32_t c) {
     if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-        fail("not a logging file of the generated code: record " + std::to_string(records_.size() + 1) + " holds " +
+        fail("not a logging file of the generated code: record " + std::to_string(recordCount() + 1) + " holds " +
              hex + ", which is not a character");
     }
     char* out = records_.text_.data() + records_.used_;
@@ -321,7 +322,8 @@ void LogParser::unit(uint32_t c) {
 void LogParser::endField() {
     const size_t begin = records_.fieldBegin(records_.fieldEnd_.size());
     records_.fieldEnd_.push_back(records_.used_);
-    records_.values_.push_back(Number(std::string_view(records_.text_).substr(begin, records_.used_ - begin)));
+    if (!records_.valuesAsked_)
+        records_.values_.push_back(Number(std::string_view(records_.text_).substr(begin, records_.used_ - begin)));
 }
 
 size_t LogParser::pendingFields() const {
@@ -351,28 +353,41 @@ void LogParser::commit() {
                  "\" (a time series begins with 秒(s), a report with 记录时刻 or a ****** heading)");
     }
     if (kind_ == LogKind::TimeSeries) {
-        if (r == 0) return;
-        const size_t columns = records_.fieldCount(0), got = records_.fieldCount(r);
-        const std::string where = "row " + std::to_string(r) + " (flow time " + std::string(records_.text(r, 0)) + ")";
-        if (got != columns)
-            note(where + " has " + std::to_string(got) + " fields, the header " + std::to_string(columns));
-        if (std::isnan(records_.value(r, 0)) || std::isnan(records_.value(r, 1)))
-            note("row " + std::to_string(r) + " does not begin with its flow time and hour: \"" +
-                 Shorten(records_.text(r, 0)) + "\"");
-        return;
+        if (r > 0) {
+            const size_t row = r + dropped_;
+            const size_t columns = records_.fieldCount(0), got = records_.fieldCount(r);
+            if (got != columns)
+                note("row " + std::to_string(row) + " (flow time " + std::string(records_.text(r, 0)) + ") has " +
+                     std::to_string(got) + " fields, the header " + std::to_string(columns));
+            if (std::isnan(records_.value(r, 0)) || std::isnan(records_.value(r, 1)))
+                note("row " + std::to_string(row) + " does not begin with its flow time and hour: \"" +
+                     Shorten(records_.text(r, 0)) + "\"");
+        }
+    } else {
+        std::vector<std::string> fields = records_.fields(r);
+        if (r == 0 && fields[0] == kClockLabel) {
+            report_.clock = fields.size() > 1 ? fields[1] : std::string();
+        } else if (fields.size() == 1 && IsHeading(fields[0])) {
+            const std::string_view inner = std::string_view(fields[0]).substr(kStars.size());
+            report_.blocks.push_back(ReportBlock{std::string(inner.substr(0, inner.size() - kStars.size())), {}});
+        } else {
+            if (report_.blocks.empty()) report_.blocks.emplace_back();
+            report_.blocks.back().lines.push_back(ReportLine{std::move(fields)});
+        }
     }
-    std::vector<std::string> fields = records_.fields(r);
-    if (r == 0 && fields[0] == kClockLabel) {
-        report_.clock = fields.size() > 1 ? fields[1] : std::string();
-        return;
+    if (sink_) {
+        sink_(records_, r);
+        if (r > 0) forgetLast();
     }
-    if (fields.size() == 1 && IsHeading(fields[0])) {
-        const std::string_view inner = std::string_view(fields[0]).substr(kStars.size());
-        report_.blocks.push_back(ReportBlock{std::string(inner.substr(0, inner.size() - kStars.size())), {}});
-        return;
-    }
-    if (report_.blocks.empty()) report_.blocks.emplace_back();
-    report_.blocks.back().lines.push_back(ReportLine{std::move(fields)});
+}
+
+// The first record stays: a series' rows are checked against its header.
+void LogParser::forgetLast() {
+    const size_t fields = records_.recordEnd_[0];
+    records_.used_ = records_.fieldEnd_[fields - 1];
+    records_.fieldEnd_.resize(fields);
+    records_.recordEnd_.resize(1);
+    ++dropped_;
 }
 
 // Undoes the commit of a record that looked whole but goes on.
@@ -393,7 +408,7 @@ void LogParser::reopen() {
     problemCount_ = problemCountBefore_;
     records_.recordEnd_.pop_back();
     records_.fieldEnd_.pop_back();
-    records_.values_.pop_back();
+    if (!records_.valuesAsked_) records_.values_.pop_back();
     if (records_.size() == 0) kind_ = LogKind::Unknown;
 }
 
@@ -435,7 +450,7 @@ void LogParser::checkStart() const {
 
 void LogParser::settle() {
     checkStart();
-    if (settled_ || carried_ || highSurrogate_ || !tailWhole(false)) return;
+    if (sink_ || settled_ || carried_ || highSurrogate_ || !tailWhole(false)) return;
     endField();
     commit();
     settled_ = true;
@@ -471,16 +486,19 @@ std::string LogParser::tail() const {
     return out;
 }
 
-LogParser ParseLogFile(const std::filesystem::path& file) {
+namespace {
+
+void ReadInto(LogParser& parser, const std::filesystem::path& file, bool whole) {
     const std::u8string u8 = file.u8string();
     const std::string path(u8.begin(), u8.end());  // for messages, on every platform
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw LogError(path + ": is a folder, not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw LogError(path + ": cannot be opened");
-    LogParser parser;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec) parser.reserve(size);
+    if (whole) {
+        const auto size = std::filesystem::file_size(file, ec);
+        if (!ec) parser.reserve(size);
+    }
     std::string buffer(1 << 20, '\0');
     try {
         while (in) {
@@ -493,6 +511,20 @@ LogParser ParseLogFile(const std::filesystem::path& file) {
     } catch (const LogError& e) {
         throw LogError(path + ": " + e.what());
     }
+}
+
+}  // namespace
+
+LogParser ParseLogFile(const std::filesystem::path& file) {
+    LogParser parser;
+    ReadInto(parser, file, true);
+    return parser;
+}
+
+LogParser ParseLogFile(const std::filesystem::path& file, RecordSink sink) {
+    LogParser parser;
+    parser.stream(std::move(sink));
+    ReadInto(parser, file, false);
     return parser;
 }
 

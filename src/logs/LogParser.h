@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,8 @@ private:
     std::string text_;                // the text is text_[0, used_); the rest is room
     size_t used_ = 0;
     std::vector<size_t> fieldEnd_;    // end of each field in text_
-    std::vector<double> values_;      // per field
+    std::vector<double> values_;      // per field, unless read when asked for
+    bool valuesAsked_ = false;        // a stream's: most fields' numbers are never asked for
     std::vector<size_t> recordEnd_;   // end of each record in fieldEnd_
 };
 
@@ -93,6 +95,9 @@ struct Report {
 // True for the 24 characters of asctime without its line feed.
 bool IsWallClock(std::string_view s);
 
+// Called with each record as it is committed (its index in the records).
+using RecordSink = std::function<void(const Records& records, size_t record)>;
+
 class LogParser {
 public:
     // Feeds the next bytes of the file. Throws LogError when the content is
@@ -105,6 +110,15 @@ public:
     // record counted so that goes on after all is taken back. For a follower.
     void settle();
     void reset() { *this = LogParser(); }
+    // Passes each record to `sink` as it is committed and then forgets it,
+    // the first record (a series' header) excepted: for one pass over a whole
+    // file (no settle()) in little memory. records() then holds the first
+    // record only; the report, the problems and tail() are whole. A field's
+    // number is read when value() asks for it. Before the first feed().
+    void stream(RecordSink sink) {
+        sink_ = std::move(sink);
+        records_.valuesAsked_ = true;
+    }
     // Room for a file of about this many bytes, taken before it is read.
     void reserve(uint64_t fileBytes);
 
@@ -112,6 +126,8 @@ public:
     LogKind kind() const { return kind_; }
     uint64_t bytesFed() const { return fed_; }
     const Records& records() const { return records_; }
+    // The records committed, those forgotten in a stream included.
+    size_t recordCount() const { return records_.size() + dropped_; }
     TimeSeries series() const { return TimeSeries(records_); }
     const Report& report() const { return report_; }
     // The record being written (fields joined by tab), "" when there is none.
@@ -131,6 +147,7 @@ private:
     std::string_view pendingText() const;
     bool tailWhole(bool atEnd) const;
     void commit();
+    void forgetLast();
     void reopen();
     void checkStart() const;
     void decide(bool final);
@@ -146,6 +163,8 @@ private:
     uint32_t highSurrogate_ = 0;
     bool settled_ = false;     // the last record was counted by its shape
     Records records_;
+    RecordSink sink_;
+    size_t dropped_ = 0;       // records passed to the sink and forgotten
     Report report_;
     std::vector<std::string> problems_;
     size_t problemCount_ = 0;
@@ -154,5 +173,7 @@ private:
 
 // Reads and parses a whole file; LogError names the file.
 LogParser ParseLogFile(const std::filesystem::path& path);
+// The same, passing the records to `sink` as they come (LogParser::stream).
+LogParser ParseLogFile(const std::filesystem::path& path, RecordSink sink);
 
 }  // namespace hw::logs

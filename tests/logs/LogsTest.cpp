@@ -2,9 +2,17 @@
 // whole and in pieces, and followed on disk while they grow and start anew.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include "LogText.h"
@@ -335,6 +343,117 @@ TEST(LogsCsv, LongFieldsAndManyRowsAcrossTheBuffer) {
     ASSERT_EQ(p.records().size(), 30001u);
     EXPECT_TRUE(ToCsv(p) == want);
 }
+
+// A stream forgets each record once it is passed on: the CSV written as the
+// records come, every field's number (read only when asked for), the problems
+// (numbered over the whole file), the report and the unfinished tail are
+// those of the whole parse, however the bytes arrive.
+TEST(LogsCsv, StreamedRecordsAsFromTheWholeParse) {
+    const std::string texts[] = {
+        kSeries,
+        kReport,
+        // a short row, a row without its time, and an unfinished last row
+        kHeader + kRow1 + "\r900\t0.25\t1.25" + kRow2 + "\rx\t1\t2\t3\t4\tTue Dec 15 10:21:03 2026" + kRow2 +
+            "\r1800\t0.5\t1",
+        kReport + "\r面ID\t7\t面网格数量(-)",
+    };
+    for (const std::string& text : texts) {
+        for (int width : {2, 4}) {
+            const std::string bytes = Log(text, width);
+            const LogParser whole = Parse(bytes);
+            std::vector<uint64_t> wholeValues;
+            for (size_t i = 0; i < whole.records().size(); ++i)
+                for (size_t k = 0; k <= whole.records().fieldCount(i); ++k)  // one past the fields: NaN
+                    wholeValues.push_back(std::bit_cast<uint64_t>(whole.records().value(i, k)));
+            for (size_t piece : {bytes.size(), size_t{1}, size_t{3}, size_t{7}}) {
+                SCOPED_TRACE(std::to_string(width) + "-byte units in pieces of " + std::to_string(piece) + ": " +
+                             text.substr(0, 20));
+                std::ostringstream csv;
+                std::vector<uint64_t> values;
+                LogParser p;
+                {
+                    CsvWriter writer(csv, CsvOptions{true});
+                    p.stream([&](const Records& r, size_t i) {
+                        writer.row(r, i);
+                        for (size_t k = 0; k <= r.fieldCount(i); ++k)
+                            values.push_back(std::bit_cast<uint64_t>(r.value(i, k)));
+                    });
+                    for (size_t at = 0; at < bytes.size(); at += piece) p.feed(std::string_view(bytes).substr(at, piece));
+                    p.finish();
+                }
+                EXPECT_EQ(csv.str(), ToCsv(whole, CsvOptions{true}));
+                EXPECT_EQ(values, wholeValues);
+                EXPECT_EQ(p.recordCount(), whole.records().size());
+                EXPECT_LE(p.records().size(), 1u);
+                EXPECT_EQ(p.problems(), whole.problems());
+                EXPECT_EQ(p.tail(), whole.tail());
+                EXPECT_EQ(p.report().clock, whole.report().clock);
+                ASSERT_EQ(p.report().blocks.size(), whole.report().blocks.size());
+                for (size_t b = 0; b < whole.report().blocks.size(); ++b) {
+                    EXPECT_EQ(p.report().blocks[b].heading, whole.report().blocks[b].heading);
+                    ASSERT_EQ(p.report().blocks[b].lines.size(), whole.report().blocks[b].lines.size());
+                    for (size_t l = 0; l < whole.report().blocks[b].lines.size(); ++l)
+                        EXPECT_EQ(p.report().blocks[b].lines[l].fields, whole.report().blocks[b].lines[l].fields);
+                }
+            }
+        }
+    }
+}
+
+#ifndef _WIN32
+// hookwright-log --csv OUT writes as it reads: a log found faulty halfway
+// leaves OUT as it was and nothing beside it; a whole one replaces OUT (its
+// permissions kept) with what the whole parse gives.
+TEST(LogsCli, CsvFileReplacedOnlyAfterAWholeRead) {
+    const fs::path dir = fs::temp_directory_path() / ("hw-logs-cli-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto write = [](const fs::path& f, const std::string& bytes) {
+        std::ofstream(f, std::ios::binary) << bytes;
+    };
+    const auto read = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto run = [&](const std::string& args, const std::string& errors = "/dev/null") {
+        const std::string command = "cd '" + dir.string() + "' && '" HW_LOG_TOOL "' " + args + " 2>" + errors;
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string rows;
+    for (int r = 0; r < 20000; ++r) rows += kRow1;  // CSV rows written before the fault
+    const std::string good = Log(kHeader + rows + kRow2, 2);
+    write(dir / "good.xls", good);
+    write(dir / "bad.xls", Log(kHeader + rows, 2) + std::string(2, '\0') + Units(kRow2, 2));
+    write(dir / "out.csv", "kept");
+    fs::permissions(dir / "out.csv", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    EXPECT_EQ(run("bad.xls --csv out.csv", "streamed.txt"), 2);
+    EXPECT_EQ(read(dir / "out.csv"), "kept");
+    EXPECT_EQ(run("bad.xls --csv - >/dev/null", "whole.txt"), 2);  // parsed whole, as before
+    EXPECT_NE(read(dir / "streamed.txt").find("record 20001 holds U+0000"), std::string::npos);
+    EXPECT_EQ(read(dir / "streamed.txt"), read(dir / "whole.txt"));
+    fs::remove(dir / "streamed.txt");
+    fs::remove(dir / "whole.txt");
+    EXPECT_EQ(run("empty.xls --csv out.csv"), 2);
+    write(dir / "empty.xls", "\xFF\xFE");
+    EXPECT_EQ(run("empty.xls --csv out.csv"), 2);
+    EXPECT_EQ(read(dir / "out.csv"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
+
+    EXPECT_EQ(run("good.xls --csv out.csv --bom"), 0);
+    EXPECT_TRUE(read(dir / "out.csv") == ToCsv(Parse(good), CsvOptions{true}));
+    EXPECT_EQ(fs::status(dir / "out.csv").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(run("good.xls --csv - > std.csv"), 0);
+    EXPECT_TRUE(read(dir / "std.csv") == ToCsv(Parse(good)));
+    // the log replaced by its own CSV
+    EXPECT_EQ(run("good.xls --csv good.xls"), 0);
+    EXPECT_TRUE(read(dir / "good.xls") == read(dir / "std.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
+    fs::remove_all(dir);
+}
+#endif
 
 // ---- following a file on disk ----
 
