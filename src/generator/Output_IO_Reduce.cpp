@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/Catalogue.h"
 #include "generator/FaceLoop.h"
 #include "generator/Output_IO_Parts.h"
+#include "settings/SettingsFields.h"
+#include "vocabulary/Catalogue.h"
 
 namespace hw::varout {
 namespace {
@@ -57,21 +58,10 @@ struct Row {
     bool additive;                // the expression needs parentheses before a weight
 };
 
-bool GateHolds(const Settings& s, RequiredOption gate) {
-    switch (gate) {
-        case RequiredOption::None: return true;
-        case RequiredOption::Mass: return s.CB_Mass;
-        case RequiredOption::Energy: return s.CB_Energy;
-        case RequiredOption::Maa: return s.CB_MAA;
-        case RequiredOption::Speice: return s.CB_Speice;
-    }
-    return false;
-}
-
 // Categories compare as whole texts, exactly.
 std::optional<ReductionKind> KindOf(const Settings& s, ListKind list, const std::string& category) {
     const OutputCategory* c = FindExactCategory(list, category);
-    if (!c || !GateHolds(s, c->required)) return std::nullopt;
+    if (!c || !OptionTicked(s, c->required)) return std::nullopt;
     return c->reduction;
 }
 
