@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/FaceLoop.h"
+#include "generator/Loops.h"
 #include "generator/Output_IO_Parts.h"
 #include "settings/SettingsFields.h"
 #include "vocabulary/Catalogue.h"
@@ -98,12 +98,10 @@ public:
         PassInitialValues();
         w_.line(4, "");
         if (l_.zone) {
-            w_.line(4, "begin_c_loop_int(c, t_zone)");
-            w_.line(4, "{");
-            w_.line(5, "zone_volume[i] += C_VOLUME(c, t_zone);");
-            PassAccumulation(5);
-            w_.line(4, "}");
-            w_.line(4, "end_c_loop_int(c, t_zone);");
+            EmitCellLoop(w_, 4, "c", "t_zone", [&](int tabs) {
+                w_.line(tabs, "zone_volume[i] += C_VOLUME(c, t_zone);");
+                PassAccumulation(tabs);
+            });
         } else {
             EmitPrincipalFaceLoop(w_, 4, "f", info_.thread, [&](int tabs) {
                 FaceLoopHead(tabs);

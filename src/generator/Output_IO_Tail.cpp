@@ -253,6 +253,11 @@ void EmitZoneLoopHeader(const Settings& s, CodeWriter& w, int tabs) {
     w.line(tabs, "}");
 }
 
+// The next node of a linked list, unless this is the last.
+void EmitAdvance(CodeWriter& w, int tabs, const std::string& node) {
+    w.block(tabs, "if (!(" + node + "->next == NULL))", [&](int t) { w.line(t, node, " = ", node, "->next;"); });
+}
+
 void EmitSeriesHeaderIndices(const Settings& s, CodeWriter& w, const LogKind& k, int tabs) {
     if (k.indices == Indices::Flow) {
         std::string flow, efficiency;
@@ -280,10 +285,7 @@ void EmitSeriesRecordIndices(const Settings& s, CodeWriter& w, const LogKind& k,
         w.line(tabs, "for (i = 0; i < zone_count; i++)");
         w.line(tabs, "{");
         ForEachCoefficient(s, w, [&](const Coefficient& c) { Value(w, tabs + 1, format, ZoneCoefficient(c)); });
-        w.line(tabs + 1, "if (!(zone_list_node->next == NULL))");
-        w.line(tabs + 1, "{");
-        w.line(tabs + 2, "zone_list_node = zone_list_node->next;");
-        w.line(tabs + 1, "}");
+        EmitAdvance(w, tabs + 1, "zone_list_node");
         w.line(tabs, "}");
     }
 }
@@ -384,17 +386,7 @@ void EmitBasicBranch(const Settings& s, CodeWriter& w) {
 
 // A record of the face or zone list: labels and values of one list node.
 void EmitTypeBranch(CodeWriter& w, int tabs, const std::string& test, const char* label) {
-    w.line(tabs, test);
-    w.line(tabs, "{");
-    Label(w, tabs + 1, Wide(label));
-    w.line(tabs, "}");
-}
-
-void EmitAdvance(CodeWriter& w, int tabs, const std::string& node) {
-    w.line(tabs, "if (!(", node, "->next == NULL))");
-    w.line(tabs, "{");
-    w.line(tabs + 1, node, " = ", node, "->next;");
-    w.line(tabs, "}");
+    w.block(tabs, test, [&](int t) { Label(w, t, Wide(label)); });
 }
 
 // The basic pass's two linked lists, one record per node.
