@@ -6,6 +6,7 @@
 
 #include "generator/Hooks.h"
 #include "settings/SettingsFields.h"
+#include "vocabulary/CNumber.h"
 #include "vocabulary/Catalogue.h"
 #include "vocabulary/Lists.h"
 
@@ -27,94 +28,12 @@ private:
 
 std::string KeyOf(std::string Settings::*member) { return FieldOf(member).name; }
 
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// How C reads a number typed as text: the generator pastes it unchanged.
-struct CNumber {
-    enum Kind { NotNumber, Plain, SameOctal, OtherOctal, BadOctal } kind = NotNumber;
-    bool integer = false;
-    int64_t value = 0;  // as C reads an integer (clamped); 0 for a decimal fraction
-};
-
-int64_t Clamp(int64_t v) { return std::min<int64_t>(v, INT64_C(1) << 40); }
-
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// [+-] digits [. digits] [e [+-] digits], [+-] . digits [...], or [+-] 0x hex digits.
-CNumber ReadCNumber(std::string_view text) {
-    CNumber n;
-    std::string_view t = Trimmed(text);
-    bool negative = false;
-    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-        negative = t[0] == '-';
-        t.remove_prefix(1);
-    }
-    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-        int64_t hex = 0;
-        for (char c : t.substr(2)) {
-            if (!IsHexDigit(c)) return n;
-            hex = Clamp(hex * 16 + (IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10));
-        }
-        n.kind = CNumber::Plain;
-        n.integer = true;
-        n.value = negative ? -hex : hex;
-        return n;
-    }
-    size_t i = 0;
-    while (i < t.size() && IsDigit(t[i])) ++i;
-    const std::string_view whole = t.substr(0, i);
-    bool fraction = false, exponent = false;
-    if (i < t.size() && t[i] == '.') {
-        fraction = true;
-        const size_t start = ++i;
-        while (i < t.size() && IsDigit(t[i])) ++i;
-        if (whole.empty() && i == start) return n;
-    } else if (whole.empty()) {
-        return n;
-    }
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        exponent = true;
-        if (++i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        const size_t start = i;
-        while (i < t.size() && IsDigit(t[i])) ++i;
-        if (i == start) return n;
-    }
-    if (i != t.size()) return n;
-    if (fraction || exponent) {
-        n.kind = CNumber::Plain;
-        return n;
-    }
-    n.integer = true;
-    int64_t decimal = 0, octal = 0;
-    bool octalOk = true;
-    for (char c : whole) {
-        decimal = Clamp(decimal * 10 + (c - '0'));
-        octal = Clamp(octal * 8 + (c - '0'));
-        octalOk = octalOk && c < '8';
-    }
-    const int sign = negative ? -1 : 1;
-    if (whole.size() < 2 || whole[0] != '0') {
-        n.kind = CNumber::Plain;
-        n.value = sign * decimal;
-    } else if (!octalOk) {
-        n.kind = CNumber::BadOctal;
-    } else {
-        n.kind = octal == decimal ? CNumber::SameOctal : CNumber::OtherOctal;
-        n.value = sign * octal;
-    }
-    return n;
-}
 
 // A leading zero makes C read the digits as octal.
 void ReportLeadingZero(Sink& out, const CNumber& n, std::string_view text, const std::string& key, int row,
                        const std::string& code) {
-    const std::string t(Trimmed(text));
+    const std::string t(TrimBlanks(text));
     if (n.kind == CNumber::BadOctal)
         out.Add(Level::Error, key, row, code, "“" + t + "” 以 0 开头, C 按八进制读, 其中有 8 或 9, 无法编译",
                 "\"" + t + "\" starts with 0, so C reads it as octal, and 8 or 9 is not an octal digit: it will not "
@@ -131,29 +50,19 @@ void ReportLeadingZero(Sink& out, const CNumber& n, std::string_view text, const
 
 // --- zone IDs ----------------------------------------------------------------
 
-enum class Want { BoundaryFace, InteriorFace, AnyFace, Cell };
+// The zones of one ID list, or any face zone (the profile, adjust and PMV-PPD
+// face quantities). In ListKind order, then AnyFace.
+enum class Want { BoundaryFace, InteriorFace, Cell, AnyFace };
 
-Want WantOfList(ListKind kind) {
-    switch (kind) {
-        case ListKind::Boundary: return Want::BoundaryFace;
-        case ListKind::Interior: return Want::InteriorFace;
-        case ListKind::Zone: break;
-    }
-    return Want::Cell;
-}
+static_assert(static_cast<int>(Want::InteriorFace) == static_cast<int>(ListKind::Interior) &&
+              static_cast<int>(Want::Cell) == static_cast<int>(ListKind::Zone));
+Want WantOfList(ListKind kind) { return static_cast<Want>(kind); }
 
 Want WantOfSide(Side side) { return side == Side::Face ? Want::AnyFace : Want::Cell; }
 
-bool IsInterior(const Zone& z) { return !z.cell && z.type == "interior"; }
-
 bool Fits(const Zone& z, Want want) {
-    switch (want) {
-        case Want::BoundaryFace: return !z.cell && !IsInterior(z);
-        case Want::InteriorFace: return IsInterior(z);
-        case Want::AnyFace: return !z.cell;
-        case Want::Cell: break;
-    }
-    return z.cell;
+    const ListKind list = ListOfZone(z.cell, z.type);
+    return want == Want::AnyFace ? list != ListKind::Zone : list == static_cast<ListKind>(want);
 }
 
 // What a field needs, in Chinese and English, in Want order.
@@ -164,8 +73,8 @@ struct WantText {
 constexpr WantText kWantTexts[] = {
     {"边界面", "a boundary face zone"},
     {"内部面(interior)", "an interior face zone"},
-    {"面", "a face zone"},
     {"体(cell zone)", "a cell zone"},
+    {"面", "a face zone"},
 };
 
 const char* WantZh(Want want) { return kWantTexts[static_cast<int>(want)].zh; }
@@ -214,7 +123,7 @@ void CheckAgainstCase(Sink& out, const CaseZones& zones, int64_t id, Want want, 
 std::optional<int64_t> CheckId(Sink& out, std::string_view text, Want want, const CaseZones* zones,
                                const std::string& key, int row, std::string_view what) {
     const CNumber n = ReadCNumber(text);
-    const std::string t(Trimmed(text));
+    const std::string t(TrimBlanks(text));
     if (n.kind == CNumber::NotNumber || !n.integer || n.value > INT32_MAX) {
         out.Add(Level::Error, key, row, "id-not-number", "ID “" + std::string(text) + "” 不是整数, 无法编译",
                 "ID \"" + std::string(text) + "\" is not a whole number: the file will not compile");
@@ -234,15 +143,6 @@ std::optional<int64_t> CheckId(Sink& out, std::string_view text, Want want, cons
 }
 
 // --- ID lists ----------------------------------------------------------------
-
-bool OptionOn(const Settings& s, RequiredOption option) {
-    const std::string_view key = ControlOf(option).key;
-    if (key.empty()) return true;
-    for (const SettingsField& f : SettingsFields())
-        if (f.name == key)
-            if (const auto* flag = std::get_if<bool Settings::*>(&f.field)) return s.**flag;
-    return true;
-}
 
 void CheckList(Sink& out, const Settings& s, ListKind kind, const CaseZones* zones) {
     const IdListInfo& info = IdList(kind);
@@ -264,7 +164,7 @@ void CheckList(Sink& out, const Settings& s, ListKind kind, const CaseZones* zon
             out.Add(Level::Warning, key, row, "category-empty", "该行有 ID 但没有选类别, 不会输出",
                     "the row has an ID but no category: nothing is written for it");
         } else if (const OutputCategory* c = FindExactCategory(kind, r.Category)) {
-            if (!OptionOn(s, c->required)) {
+            if (!OptionTicked(s, c->required)) {
                 const OptionControl& option = ControlOf(c->required);
                 out.Add(Level::Warning, key, row, "category-option-off",
                         "类别 “" + r.Category + "” 需要勾选 “" + std::string(option.caption) + "”, 否则不会输出",
@@ -420,7 +320,7 @@ void CheckPmv(Sink& out, const Settings& s, const CaseZones* zones) {
     }
     const std::string idKey = KeyOf(&Settings::Edit_Coordinate_Source);
     if (s.pmvScope == PmvScope::RB_Coordinate_Select) {
-        if (Trimmed(s.Edit_Coordinate_Source).empty()) {
+        if (TrimBlanks(s.Edit_Coordinate_Source).empty()) {
             out.Add(Level::Warning, idKey, 0, "pmv-id-missing", "选了 “ID:” 但没有填 ID, 不会计算 PMV-PPD",
                     "\"ID:\" is chosen but no ID is given: PMV-PPD is not computed");
             return;

@@ -9,6 +9,7 @@
 
 #include "logs/CsvWriter.h"
 #include "logs/LogParser.h"
+#include "vocabulary/LogWords.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void Summary(const std::string& path, const hw::logs::LogParser& log) {
         }
     } else {
         const auto& report = log.report();
-        if (!report.clock.empty()) std::cout << "  记录时刻 " << report.clock << "\n";
+        if (!report.clock.empty()) std::cout << "  " << hw::logwords::kClock << " " << report.clock << "\n";
         for (const auto& block : report.blocks)
             std::cout << "  " << (block.heading.empty() ? "(no heading)" : block.heading) << ": " << block.lines.size()
                       << " lines\n";

@@ -1,7 +1,9 @@
 #include "form/ZoneChoice.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
+
+#include "vocabulary/CNumber.h"
 
 namespace hw {
 namespace {
@@ -13,18 +15,9 @@ bool Contains(std::string_view text, std::string_view part) {
     return !part.empty() && hit.begin() != text.end();
 }
 
-std::string_view Trim(std::string_view s) {
-    const size_t first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
-ListKind ListFor(const Zone& zone) {
-    if (zone.cell) return ListKind::Zone;
-    return zone.type == "interior" ? ListKind::Interior : ListKind::Boundary;
-}
+ListKind ListFor(const Zone& zone) { return ListOfZone(zone.cell, zone.type); }
 
 std::string ZoneLabel(const Zone& zone) {
     std::string label = std::to_string(zone.id);
@@ -36,7 +29,7 @@ std::string ZoneLabel(const Zone& zone) {
 }
 
 bool ZoneMatches(const Zone& zone, std::string_view filter) {
-    filter = Trim(filter);
+    filter = TrimBlanks(filter);
     if (filter.empty()) return true;
     return Contains(std::to_string(zone.id), filter) || Contains(zone.name, filter) || Contains(zone.type, filter);
 }
@@ -49,15 +42,15 @@ std::vector<const Zone*> ZonesFor(const CaseZones& zones, ListKind list) {
 }
 
 const Zone* FindZone(const CaseZones& zones, std::string_view id, ListKind list) {
-    id = Trim(id);
-    int n = 0;
-    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), n);
-    if (id.empty() || ec != std::errc{} || end != id.data() + id.size()) return nullptr;
-    // C reads a leading zero as octal: "012" is not zone 12 in the generated file.
-    if (id.size() > 1 && id[0] == '0') return nullptr;
+    // Only a plain decimal names a zone: C reads a leading zero as octal ("012"
+    // is not zone 12 in the generated file), and the suggestions name no zone
+    // for a sign or a hexadecimal text.
+    const CNumber n = ReadCNumber(id);
+    if (n.kind != CNumber::Plain || !n.integer || n.hex || n.sign == '+') return nullptr;
+    if (n.value < INT_MIN || n.value > INT_MAX) return nullptr;
     const Zone* any = nullptr;
     for (const Zone& z : zones.zones) {
-        if (z.id != n) continue;
+        if (z.id != n.value) continue;
         if (ListFor(z) == list) return &z;
         if (!any) any = &z;
     }

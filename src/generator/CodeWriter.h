@@ -53,6 +53,14 @@ public:
         return *this;
     }
     CodeWriter& empty() { return line(0, {}); }
+    // A braced block: head at tabs, body(tabs + 1) between the braces.
+    template <class Body>
+    CodeWriter& block(int tabs, std::string_view head, Body&& body) {
+        line(tabs, head);
+        line(tabs, "{");
+        body(tabs + 1);
+        return line(tabs, "}");
+    }
     // Preprocessor lines stand at column 0.
     CodeWriter& directive(std::string_view text) { return line(0, text); }
 

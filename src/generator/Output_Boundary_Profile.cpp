@@ -1,5 +1,5 @@
 #include "vocabulary/Catalogue.h"
-#include "generator/FaceLoop.h"
+#include "generator/Loops.h"
 #include "generator/Hooks.h"
 #include "generator/Output_Profile_Rows.h"
 #include "generator/Writers.h"

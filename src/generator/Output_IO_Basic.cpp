@@ -2,7 +2,7 @@
 // zones and the domain-wide non-uniformity, each line under its own options.
 #include <string>
 
-#include "generator/FaceLoop.h"
+#include "generator/Loops.h"
 #include "generator/Output_IO_Parts.h"
 
 namespace hw::varout {
@@ -45,6 +45,27 @@ void VelocityLines(CodeWriter& w, int tabs, Compose&& compose) {
     }
 }
 
+// A cell's velocity components and speed, one line per part as compose(part,
+// value, speed) gives it: the z line and the speed under the dimension rule.
+template <class Compose>
+void CellVelocityLines(CodeWriter& w, int tabs, Compose&& compose) {
+    const std::string speed3d = "sqrt(pow(C_U(c, t_zone), 2) + pow(C_V(c, t_zone), 2) + pow(C_W(c, t_zone), 2))";
+    const std::string speed2d = "sqrt(pow(C_U(c, t_zone), 2) + pow(C_V(c, t_zone), 2))";
+    w.line(tabs, compose("x", "C_U(c, t_zone)", false));
+    w.line(tabs, compose("y", "C_V(c, t_zone)", false));
+    SpeedGroup(w, tabs, compose("z", "C_W(c, t_zone)", false), compose("magnitude", speed3d, true),
+               compose("magnitude", speed2d, true));
+}
+
+// The squared deviation of a part from its mean, added to its sum: prefix + part
+// + sumSuffix and prefix + part + meanSuffix name the two.
+auto SquaredDeviation(std::string prefix, std::string sumSuffix, std::string meanSuffix) {
+    return [=](const std::string& part, const std::string& value, bool speed) {
+        return prefix + part + sumSuffix + " += pow((" + (speed ? "(" + value + ")" : value) + " - " + prefix + part +
+               meanSuffix + "), 2);";
+    };
+}
+
 // The face and zone lists of the previous call are still allocated; the new
 // call builds fresh ones, so release the old records first.
 void EmitReleaseLists(CodeWriter& w) {
@@ -52,12 +73,11 @@ void EmitReleaseLists(CodeWriter& w) {
     for (const std::string list : {"face", "zone"}) {
         const std::string head = list + "_list_head";
         const std::string next = list + "_list_pnew";
-        w.line(2, "while (", head, " != NULL)");
-        w.line(2, "{");
-        w.line(3, next, " = ", head, "->next;");
-        w.line(3, "free(", head, ");");
-        w.line(3, head, " = ", next, ";");
-        w.line(2, "}");
+        w.block(2, "while (" + head + " != NULL)", [&](int t) {
+            w.line(t, next, " = ", head, "->next;");
+            w.line(t, "free(", head, ");");
+            w.line(t, head, " = ", next, ";");
+        });
     }
 }
 
@@ -67,20 +87,33 @@ void EmitFluidBoundarySearch(const Settings& s, CodeWriter& w) {
     // Without the boundary list there is no boundary ID table to search; the
     // flow sums then stay 0 and are not reported (they belong to the boundary files).
     if (!s.CB_VL_BC) return;
-    w.line(3, "for (i = 0; i < ", s.nB(), "; i++)");
-    w.line(3, "{");
-    w.line(4, "if ((ID == thread_boundary_ID[i]) && (boundary_fluid_found == 0))");
-    w.line(4, "{");
-    w.line(5, "boundary_fluid_found = 1;");
-    w.line(4, "}");
-    w.line(3, "}");
+    w.block(3, "for (i = 0; i < " + std::to_string(s.nB()) + "; i++)", [&](int t) {
+        w.block(t, "if ((ID == thread_boundary_ID[i]) && (boundary_fluid_found == 0))",
+                [&](int u) { w.line(u, "boundary_fluid_found = 1;"); });
+    });
 }
 
 void EmitSignedSum(CodeWriter& w, const std::string& test, const std::string& sum, const std::string& value) {
-    w.line(4, "if (", value, " ", test, ")");
-    w.line(4, "{");
-    w.line(5, sum, " += ", value, ";");
-    w.line(4, "}");
+    w.block(4, "if (" + value + " " + test + ")", [&](int t) { w.line(t, sum, " += ", value, ";"); });
+}
+
+// A new node of the face or zone list: its ID, cell count and size, and its
+// type (1 or 2), counted where a count is named.
+void EmitNodeRecord(CodeWriter& w, int tabs, const std::string& name, const char* sizeField, const std::string& type1Test,
+                    std::string_view count1, std::string_view count2) {
+    const std::string node = name + "_list_node";
+    w.line(tabs, node, " = ", name, "_list_create(", name, "_count);");
+    w.line(tabs, node, "->ID = ID;");
+    w.line(tabs, node, "->cell_num = cell_num;");
+    w.line(tabs, node, "->", sizeField, " = ", sizeField, ";");
+    const auto type = [&](int number, std::string_view count) {
+        return [&, number, count](int t) {
+            w.line(t, node, "->", name, "_type = ", number, ";");
+            if (!count.empty()) w.line(t, count, " += 1;");
+        };
+    };
+    w.block(tabs, "if (" + type1Test + ")", type(1, count1));
+    w.block(tabs, "else", type(2, count2));
 }
 
 void EmitFaceThreads(const Settings& s, const Options& o, CodeWriter& w) {
@@ -101,11 +134,10 @@ void EmitFaceThreads(const Settings& s, const Options& o, CodeWriter& w) {
         if (o.parallel) w.line(tabs, "cell_num += 1;");
         EmitFaceArea(w, tabs, "f", "t_boundary", "area");
         if (o.mass) {
-            w.line(tabs, "if (boundary_fluid_found == 1)");
-            w.line(tabs, "{");
-            w.line(tabs + 1, "mass_flow_rate += F_FLUX(f, t_boundary);");
-            w.line(tabs + 1, "flow_rate += F_FLUX(f, t_boundary) / F_R(f, t_boundary);");
-            w.line(tabs, "}");
+            w.block(tabs, "if (boundary_fluid_found == 1)", [&](int t) {
+                w.line(t, "mass_flow_rate += F_FLUX(f, t_boundary);");
+                w.line(t, "flow_rate += F_FLUX(f, t_boundary) / F_R(f, t_boundary);");
+            });
         }
     });
     if (o.parallel) {
@@ -116,37 +148,23 @@ void EmitFaceThreads(const Settings& s, const Options& o, CodeWriter& w) {
         w.line(3, "boundary_fluid_found = PRF_GIHIGH1(boundary_fluid_found);");
     }
     if (o.mass) {
-        w.line(3, "if (boundary_fluid_found == 1)");
-        w.line(3, "{");
-        if (o.parallel) {
-            w.line(4, "mass_flow_rate = PRF_GRSUM1(mass_flow_rate);");
-            w.line(4, "flow_rate = PRF_GRSUM1(flow_rate);");
-        }
-        EmitSignedSum(w, ">= 0", "domain_mass_flow_rate_positive", "mass_flow_rate");
-        EmitSignedSum(w, "< 0", "domain_mass_flow_rate_negative", "mass_flow_rate");
-        EmitSignedSum(w, ">= 0", "domain_flow_rate_positive", "flow_rate");
-        EmitSignedSum(w, "< 0", "domain_flow_rate_negative", "flow_rate");
-        w.line(3, "}");
+        w.block(3, "if (boundary_fluid_found == 1)", [&](int t) {
+            if (o.parallel) {
+                w.line(t, "mass_flow_rate = PRF_GRSUM1(mass_flow_rate);");
+                w.line(t, "flow_rate = PRF_GRSUM1(flow_rate);");
+            }
+            EmitSignedSum(w, ">= 0", "domain_mass_flow_rate_positive", "mass_flow_rate");
+            EmitSignedSum(w, "< 0", "domain_mass_flow_rate_negative", "mass_flow_rate");
+            EmitSignedSum(w, ">= 0", "domain_flow_rate_positive", "flow_rate");
+            EmitSignedSum(w, "< 0", "domain_flow_rate_negative", "flow_rate");
+        });
     }
     w.line(3, "//链表处理");
     // Single-core: the guard is kept as a comment so the only process fills the list.
-    w.line(3, o.parallel ? "if (I_AM_NODE_ZERO_P)" : "//if (I_AM_NODE_ZERO_P)");
-    w.line(3, "{");
-    w.line(4, "face_list_node = face_list_create(face_count);");
-    w.line(4, "face_list_node->ID = ID;");
-    w.line(4, "face_list_node->cell_num = cell_num;");
-    w.line(4, "face_list_node->area = area;");
-    w.line(4, "if (BOUNDARY_FACE_THREAD_P(t_boundary))");
-    w.line(4, "{");
-    w.line(5, "face_list_node->face_type = 1;");
-    w.line(5, "boundary_fluid_count += 1;");
-    w.line(4, "}");
-    w.line(4, "else");
-    w.line(4, "{");
-    w.line(5, "face_list_node->face_type = 2;");
-    w.line(5, "interior_count += 1;");
-    w.line(4, "}");
-    w.line(3, "}");
+    w.block(3, o.parallel ? "if (I_AM_NODE_ZERO_P)" : "//if (I_AM_NODE_ZERO_P)", [&](int t) {
+        EmitNodeRecord(w, t, "face", "area", "BOUNDARY_FACE_THREAD_P(t_boundary)", "boundary_fluid_count",
+                       "interior_count");
+    });
     w.line(3, "face_count += 1;");
     w.line(2, "}");
 }
@@ -154,12 +172,11 @@ void EmitFaceThreads(const Settings& s, const Options& o, CodeWriter& w) {
 // The species arrays hold 500 zones: a species block indexed by zone_count
 // runs only below that bound. zone_count is the same on every node, so the
 // global sums inside stay matched.
+const char* const kSpeciesLoop = "mixture_species_loop(mix_mat, spe_mat, spe_num)";
+
 template <class Body>
 void SpeciesGuard(CodeWriter& w, int tabs, Body&& body) {
-    w.line(tabs, "if (zone_count < 500)  //组分数组最多容纳500个体");
-    w.line(tabs, "{");
-    body(tabs + 1);
-    w.line(tabs, "}");
+    w.block(tabs, "if (zone_count < 500)  //组分数组最多容纳500个体", body);
 }
 
 void EmitZoneSpeciesReset(CodeWriter& w) {
@@ -167,14 +184,10 @@ void EmitZoneSpeciesReset(CodeWriter& w) {
     w.line(3, "//组分输运方程变量");
     w.line(3, "spe_num = 0;");
     SpeciesGuard(w, 3, [&](int t) {
-        w.line(t, "mixture_species_loop(mix_mat, spe_mat, spe_num)");
-        w.line(t, "{");
-        w.line(t + 1, "zone_speice_mass[zone_count][spe_num] = 0.;");
-        w.line(t + 1, "if (zone_count == 0)");
-        w.line(t + 1, "{");
-        w.line(t + 2, "domain_speice_mass[spe_num] = 0.;");
-        w.line(t + 1, "}");
-        w.line(t, "}");
+        w.block(t, kSpeciesLoop, [&](int u) {
+            w.line(u, "zone_speice_mass[zone_count][spe_num] = 0.;");
+            w.block(u, "if (zone_count == 0)", [&](int v) { w.line(v, "domain_speice_mass[spe_num] = 0.;"); });
+        });
     });
     w.line(3, "");
 }
@@ -183,14 +196,12 @@ void EmitCellSpecies(CodeWriter& w) {
     w.line(4, "");
     SpeciesGuard(w, 4, [&](int t) {
         w.line(t, "spe_num = 0;");
-        w.line(t, "mixture_species_loop(mix_mat, spe_mat, spe_num)");
-        w.line(t, "{");
-        w.line(t + 1, "cell_speice_mass_fraction[spe_num] = C_YI(c, t_zone, spe_num);");
-        w.line(t + 1, "cell_speice_mole_weight[spe_num] = MATERIAL_PROP(spe_mat, PROP_mwi);");
-        w.line(t + 1, "cell_speice_concentration[spe_num] = cell_speice_mass_fraction[spe_num] * C_R(c, t_zone);");
-        w.line(t + 1,
-               "zone_speice_mass[zone_count][spe_num] += cell_speice_concentration[spe_num] * C_VOLUME(c, t_zone);");
-        w.line(t, "}");
+        w.block(t, kSpeciesLoop, [&](int u) {
+            w.line(u, "cell_speice_mass_fraction[spe_num] = C_YI(c, t_zone, spe_num);");
+            w.line(u, "cell_speice_mole_weight[spe_num] = MATERIAL_PROP(spe_mat, PROP_mwi);");
+            w.line(u, "cell_speice_concentration[spe_num] = cell_speice_mass_fraction[spe_num] * C_R(c, t_zone);");
+            w.line(u, "zone_speice_mass[zone_count][spe_num] += cell_speice_concentration[spe_num] * C_VOLUME(c, t_zone);");
+        });
         w.line(t, "Mole_Fraction(mix_mat, cell_speice_mass_fraction, cell_speice_mole_fraction);");
     });
 }
@@ -200,39 +211,29 @@ void EmitZoneSpeciesTotals(const Options& o, CodeWriter& w) {
     w.line(3, "//组分输运方程变量");
     w.line(3, "spe_num = 0;");
     SpeciesGuard(w, 3, [&](int t) {
-        w.line(t, "mixture_species_loop(mix_mat, spe_mat, spe_num)");
-        w.line(t, "{");
-        if (o.parallel)
-            w.line(t + 1,
-                   "zone_speice_mass[zone_count][spe_num] = PRF_GRSUM1(zone_speice_mass[zone_count][spe_num]);");
-        w.line(t + 1, "domain_speice_mass[spe_num] += zone_speice_mass[zone_count][spe_num];");
-        w.line(t + 1,
-               "zone_speice_concentration[zone_count][spe_num] = zone_speice_mass[zone_count][spe_num] / volume;");
-        w.line(t, "}");
+        w.block(t, kSpeciesLoop, [&](int u) {
+            if (o.parallel)
+                w.line(u, "zone_speice_mass[zone_count][spe_num] = PRF_GRSUM1(zone_speice_mass[zone_count][spe_num]);");
+            w.line(u, "domain_speice_mass[spe_num] += zone_speice_mass[zone_count][spe_num];");
+            w.line(u, "zone_speice_concentration[zone_count][spe_num] = zone_speice_mass[zone_count][spe_num] / volume;");
+        });
     });
     w.line(3, "");
 }
 
 void EmitZoneFirstLoop(const Options& o, CodeWriter& w) {
-    w.line(3, "begin_c_loop_int(c, t_zone)");
-    w.line(3, "{");
-    // Every cell of the zone enters the temperature mean, as every cell enters the
-    // deviation sum below; a fluid-only mean made a solid zone's coefficient its mean square.
-    if (o.energy) w.line(4, "k_temperature_avg += C_T(c, t_zone);");
-    w.line(4, "if (FLUID_THREAD_P(t_zone))");
-    w.line(4, "{");
-    w.line(5, "zone_fluid_found = 1;");
-    if (o.mass) {
-        w.line(5, "k_velocity_x_avg += C_U(c, t_zone);");
-        w.line(5, "k_velocity_y_avg += C_V(c, t_zone);");
-        SpeedGroup(w, 5, "k_velocity_z_avg += C_W(c, t_zone);",
-                   "k_velocity_magnitude_avg += sqrt(pow(C_U(c, t_zone), 2) + pow(C_V(c, t_zone), 2) + "
-                   "pow(C_W(c, t_zone), 2));",
-                   "k_velocity_magnitude_avg += sqrt(pow(C_U(c, t_zone), 2) + pow(C_V(c, t_zone), 2));");
-    }
-    w.line(4, "}");
-    w.line(3, "}");
-    w.line(3, "end_c_loop_int(c, t_zone);");
+    EmitCellLoop(w, 3, "c", "t_zone", [&](int t) {
+        // Every cell of the zone enters the temperature mean, as every cell enters the
+        // deviation sum below; a fluid-only mean made a solid zone's coefficient its mean square.
+        if (o.energy) w.line(t, "k_temperature_avg += C_T(c, t_zone);");
+        w.block(t, "if (FLUID_THREAD_P(t_zone))", [&](int u) {
+            w.line(u, "zone_fluid_found = 1;");
+            if (o.mass)
+                CellVelocityLines(w, u, [](const std::string& part, const std::string& value, bool) {
+                    return "k_velocity_" + part + "_avg += " + value + ";";
+                });
+        });
+    });
 }
 
 void EmitZoneAverages(const Options& o, CodeWriter& w) {
@@ -261,28 +262,17 @@ void EmitZoneAverages(const Options& o, CodeWriter& w) {
 }
 
 void EmitZoneSecondLoop(const Options& o, CodeWriter& w) {
-    w.line(3, "begin_c_loop_int(c, t_zone)");
-    w.line(3, "{");
-    w.line(4, "volume += C_VOLUME(c, t_zone);");
-    if (o.energy) w.line(4, "k_temperature += pow((C_T(c, t_zone) - k_temperature_avg), 2);");
-    if (o.mass || o.maa) {
-        w.line(4, "if (FLUID_THREAD_P(t_zone))");
-        w.line(4, "{");
-        if (o.maa) w.line(5, "maa += C_UDSI(c, t_zone, 0) * C_VOLUME(c, t_zone);");
-        if (o.mass) {
-            w.line(5, "k_velocity_x += pow((C_U(c, t_zone) - k_velocity_x_avg), 2);");
-            w.line(5, "k_velocity_y += pow((C_V(c, t_zone) - k_velocity_y_avg), 2);");
-            SpeedGroup(w, 5, "k_velocity_z += pow((C_W(c, t_zone) - k_velocity_z_avg), 2);",
-                       "k_velocity_magnitude += pow(((sqrt(pow(C_U(c, t_zone), 2) + pow(C_V(c, t_zone), 2) + "
-                       "pow(C_W(c, t_zone), 2))) - k_velocity_magnitude_avg), 2);",
-                       "k_velocity_magnitude += pow(((sqrt(pow(C_U(c, t_zone), 2) + pow(C_V(c, t_zone), 2))) - "
-                       "k_velocity_magnitude_avg), 2);");
+    EmitCellLoop(w, 3, "c", "t_zone", [&](int t) {
+        w.line(t, "volume += C_VOLUME(c, t_zone);");
+        if (o.energy) w.line(t, "k_temperature += pow((C_T(c, t_zone) - k_temperature_avg), 2);");
+        if (o.mass || o.maa) {
+            w.block(t, "if (FLUID_THREAD_P(t_zone))", [&](int u) {
+                if (o.maa) w.line(u, "maa += C_UDSI(c, t_zone, 0) * C_VOLUME(c, t_zone);");
+                if (o.mass) CellVelocityLines(w, u, SquaredDeviation("k_velocity_", "", "_avg"));
+            });
         }
-        w.line(4, "}");
-    }
-    if (o.species) EmitCellSpecies(w);
-    w.line(3, "}");
-    w.line(3, "end_c_loop_int(c, t_zone);");
+        if (o.species) EmitCellSpecies(w);
+    });
 }
 
 void EmitZoneCoefficients(const Options& o, CodeWriter& w) {
@@ -308,29 +298,17 @@ void EmitZoneCoefficients(const Options& o, CodeWriter& w) {
 void EmitZoneRecord(const Options& o, CodeWriter& w) {
     w.line(3, "//链表处理");
     // Written in every variant: in a serial build the test is always true.
-    w.line(3, "if (I_AM_NODE_ZERO_P)");
-    w.line(3, "{");
-    w.line(4, "zone_list_node = zone_list_create(zone_count);");
-    w.line(4, "zone_list_node->ID = ID;");
-    w.line(4, "zone_list_node->cell_num = cell_num;");
-    w.line(4, "zone_list_node->volume = volume;");
-    w.line(4, "if (zone_fluid_found == 1)");
-    w.line(4, "{");
-    w.line(5, "zone_list_node->zone_type = 1;");
-    w.line(4, "}");
-    w.line(4, "else");
-    w.line(4, "{");
-    w.line(5, "zone_list_node->zone_type = 2;");
-    w.line(4, "}");
-    if (o.maa) w.line(4, "zone_list_node->maa = maa / volume;");
-    if (o.energy) w.line(4, "zone_list_node->k_temperature = k_temperature;");
-    if (o.mass)
-        VelocityLines(w, 4, [](const std::string& p) {
-            return "zone_list_node->k_velocity_" + p + " = k_velocity_" + p + ";";
-        });
-    w.line(4, "zone_volume_for_loop_sum += volume;");
-    if (o.maa) w.line(4, "zone_maa_for_loop_sum += maa;");
-    w.line(3, "}");
+    w.block(3, "if (I_AM_NODE_ZERO_P)", [&](int t) {
+        EmitNodeRecord(w, t, "zone", "volume", "zone_fluid_found == 1", {}, {});
+        if (o.maa) w.line(t, "zone_list_node->maa = maa / volume;");
+        if (o.energy) w.line(t, "zone_list_node->k_temperature = k_temperature;");
+        if (o.mass)
+            VelocityLines(w, t, [](const std::string& p) {
+                return "zone_list_node->k_velocity_" + p + " = k_velocity_" + p + ";";
+            });
+        w.line(t, "zone_volume_for_loop_sum += volume;");
+        if (o.maa) w.line(t, "zone_maa_for_loop_sum += maa;");
+    });
 }
 
 void EmitCellZones(const Options& o, CodeWriter& w) {
@@ -354,14 +332,8 @@ void EmitCellZones(const Options& o, CodeWriter& w) {
     EmitZoneAverages(o, w);
     // Also in the single-core variant, where the reduction is the identity.
     w.line(3, "zone_fluid_found = PRF_GIHIGH1(zone_fluid_found);");
-    w.line(3, "if (zone_fluid_found == 1)");
-    w.line(3, "{");
-    w.line(4, "zone_fluid_count += 1;");
-    w.line(3, "}");
-    w.line(3, "else");
-    w.line(3, "{");
-    w.line(4, "zone_solid_count += 1;");
-    w.line(3, "}");
+    w.block(3, "if (zone_fluid_found == 1)", [&](int t) { w.line(t, "zone_fluid_count += 1;"); });
+    w.block(3, "else", [&](int t) { w.line(t, "zone_solid_count += 1;"); });
     if (o.species) EmitZoneSpeciesReset(w);
     EmitZoneSecondLoop(o, w);
     EmitZoneCoefficients(o, w);
@@ -380,29 +352,15 @@ void EmitDomainNonUniformity(const Settings& s, const Options& o, CodeWriter& w)
         VelocityLines(w, 2, [](const std::string& p) {
             return "domain_k_velocity_" + p + "_avg_for_loop_sum /= domain_cell_num_for_loop_sum;";
         });
-    w.line(2, "thread_loop_c(t_zone, d)");
-    w.line(2, "{");
-    w.line(3, "begin_c_loop_int(c, t_zone)");
-    w.line(3, "{");
-    if (energy)
-        w.line(4,
-               "domain_k_temperature_for_loop_sum += pow((C_T(c, t_zone) - domain_k_temperature_avg_for_loop_sum), 2);");
-    if (mass) {
-        w.line(4,
-               "domain_k_velocity_x_for_loop_sum += pow((C_U(c, t_zone) - domain_k_velocity_x_avg_for_loop_sum), 2);");
-        w.line(4,
-               "domain_k_velocity_y_for_loop_sum += pow((C_V(c, t_zone) - domain_k_velocity_y_avg_for_loop_sum), 2);");
-        SpeedGroup(w, 4,
-                   "domain_k_velocity_z_for_loop_sum += pow((C_W(c, t_zone) - domain_k_velocity_z_avg_for_loop_sum), 2);",
-                   "domain_k_velocity_magnitude_for_loop_sum += pow(((sqrt(pow(C_U(c, t_zone), 2) + "
-                   "pow(C_V(c, t_zone), 2) + pow(C_W(c, t_zone), 2))) - domain_k_velocity_magnitude_avg_for_loop_sum), "
-                   "2);",
-                   "domain_k_velocity_magnitude_for_loop_sum += pow(((sqrt(pow(C_U(c, t_zone), 2) + "
-                   "pow(C_V(c, t_zone), 2))) - domain_k_velocity_magnitude_avg_for_loop_sum), 2);");
-    }
-    w.line(3, "}");
-    w.line(3, "end_c_loop_int(c, t_zone);");
-    w.line(2, "}");
+    w.block(2, "thread_loop_c(t_zone, d)", [&](int t) {
+        EmitCellLoop(w, t, "c", "t_zone", [&](int u) {
+            if (energy)
+                w.line(u,
+                       "domain_k_temperature_for_loop_sum += pow((C_T(c, t_zone) - domain_k_temperature_avg_for_loop_sum), 2);");
+            if (mass)
+                CellVelocityLines(w, u, SquaredDeviation("domain_k_velocity_", "_for_loop_sum", "_avg_for_loop_sum"));
+        });
+    });
     if (o.parallel) w.line(2, "//多核处理");
     // Parallel: reduce, then divide; single-core: divide the local sums.
     const std::string reduce = o.parallel ? "PRF_GRSUM1(" : "";

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "vocabulary/Catalogue.h"
-#include "generator/FaceLoop.h"
+#include "generator/Loops.h"
 #include "generator/Writers.h"
 
 namespace hw {
@@ -181,23 +181,20 @@ void EmitFaceEvaluation(const Settings& s, CodeWriter& w) {
     EmitComfortEquations(w, 5, "f", "F_D(f, t_boundary)", StoresPpd(s), true);
 }
 
-void EmitCellLoop(const Settings& s, CodeWriter& w, bool evaluate) {
-    w.line(3, "begin_c_loop_int(c, t_zone)");
-    w.line(3, "{");
-    if (evaluate) EmitCellEvaluation(s, w);
-    w.line(3, "}");
-    w.line(3, "end_c_loop_int(c, t_zone);");
+void EmitZoneCells(const Settings& s, CodeWriter& w, bool evaluate) {
+    EmitCellLoop(w, 3, "c", "t_zone", [&](int) {
+        if (evaluate) EmitCellEvaluation(s, w);
+    });
 }
 
 void EmitFaceLoop(const Settings& s, CodeWriter& w) {
     EmitPrincipalFaceLoop(w, 3, "f", "t_boundary", [&](int tabs) {
-        w.line(tabs, "if (!BOUNDARY_FACE_THREAD_P(t_boundary))");
-        w.line(tabs, "{");
-        w.line(tabs + 1, "c0 = F_C0(f, t_boundary);");
-        w.line(tabs + 1, "t0 = F_C0_THREAD(f, t_boundary);");
-        w.line(tabs + 1, "c1 = F_C1(f, t_boundary);");
-        w.line(tabs + 1, "t1 = F_C1_THREAD(f, t_boundary);");
-        w.line(tabs, "}");
+        w.block(tabs, "if (!BOUNDARY_FACE_THREAD_P(t_boundary))", [&](int t) {
+            w.line(t, "c0 = F_C0(f, t_boundary);");
+            w.line(t, "t0 = F_C0_THREAD(f, t_boundary);");
+            w.line(t, "c1 = F_C1(f, t_boundary);");
+            w.line(t, "t1 = F_C1_THREAD(f, t_boundary);");
+        });
         EmitFaceEvaluation(s, w);
     });
 }
@@ -209,7 +206,7 @@ void EmitAllZones(const Settings& s, CodeWriter& w) {
     w.line(3, "data_element = THREAD_N_ELEMENTS_INT(t_zone);");
     if (pmv) EmitAllocation(w);
     w.line(3, "");
-    EmitCellLoop(s, w, pmv);
+    EmitZoneCells(s, w, pmv);
     if (pmv) EmitRelease(w);
 }
 
@@ -237,7 +234,7 @@ void EmitSelectedThread(const Settings& s, CodeWriter& w) {
     if (kind != PmvThreadKind::None) EmitAllocation(w);
     w.line(3, "");
     if (kind == PmvThreadKind::Face) EmitFaceLoop(s, w);
-    if (kind == PmvThreadKind::Cell) EmitCellLoop(s, w, true);
+    if (kind == PmvThreadKind::Cell) EmitZoneCells(s, w, true);
     if (kind != PmvThreadKind::None) EmitRelease(w);
 }
 

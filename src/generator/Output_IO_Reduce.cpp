@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "vocabulary/Catalogue.h"
-#include "generator/FaceLoop.h"
+#include "generator/Loops.h"
 #include "generator/Output_IO_Parts.h"
+#include "settings/SettingsFields.h"
+#include "vocabulary/Catalogue.h"
 
 namespace hw::varout {
 namespace {
@@ -57,21 +58,10 @@ struct Row {
     bool additive;                // the expression needs parentheses before a weight
 };
 
-bool GateHolds(const Settings& s, RequiredOption gate) {
-    switch (gate) {
-        case RequiredOption::None: return true;
-        case RequiredOption::Mass: return s.CB_Mass;
-        case RequiredOption::Energy: return s.CB_Energy;
-        case RequiredOption::Maa: return s.CB_MAA;
-        case RequiredOption::Speice: return s.CB_Speice;
-    }
-    return false;
-}
-
 // Categories compare as whole texts, exactly.
 std::optional<ReductionKind> KindOf(const Settings& s, ListKind list, const std::string& category) {
     const OutputCategory* c = FindExactCategory(list, category);
-    if (!c || !GateHolds(s, c->required)) return std::nullopt;
+    if (!c || !OptionTicked(s, c->required)) return std::nullopt;
     return c->reduction;
 }
 
@@ -108,12 +98,10 @@ public:
         PassInitialValues();
         w_.line(4, "");
         if (l_.zone) {
-            w_.line(4, "begin_c_loop_int(c, t_zone)");
-            w_.line(4, "{");
-            w_.line(5, "zone_volume[i] += C_VOLUME(c, t_zone);");
-            PassAccumulation(5);
-            w_.line(4, "}");
-            w_.line(4, "end_c_loop_int(c, t_zone);");
+            EmitCellLoop(w_, 4, "c", "t_zone", [&](int tabs) {
+                w_.line(tabs, "zone_volume[i] += C_VOLUME(c, t_zone);");
+                PassAccumulation(tabs);
+            });
         } else {
             EmitPrincipalFaceLoop(w_, 4, "f", info_.thread, [&](int tabs) {
                 FaceLoopHead(tabs);

@@ -13,6 +13,8 @@
 
 #include "generator/TargetCode.h"
 #include "generator/Writers.h"
+#include "vocabulary/CNumber.h"
+#include "vocabulary/LogWords.h"
 
 namespace hw {
 namespace {
@@ -33,6 +35,9 @@ bool Maa(const Settings& s) { return Assess(s) && s.CB_MAA; }
 bool HostWrites(const Settings& s) { return !s.CB_Basic && s.ParallelCode(); }
 
 const char* const kFwriteBom = "fwrite(BOM, 1, sizeof(BOM), fr);";
+
+// The wall clock's label where a value follows it on the same line.
+std::string ClockLabel() { return std::string(logwords::kClock) + "\\t"; }
 
 std::string Wide(const std::string& text) { return "L\"" + text + "\""; }
 
@@ -170,25 +175,18 @@ std::string IdTable(const LogKind& k) { return std::string(k.info().table); }
 
 // A list row's column label: ID, the FluentId, a hyphen and the category.
 void AppendRowLabel(std::string& out, const IdRow& row) {
-    out += "ID";
+    out += logwords::kRowId;
     AppendTyped(out, row.FluentId);
-    out += '-';
+    out += logwords::kRowSeparator;
     AppendTyped(out, row.Category);
 }
 
-// True for an ID text that the compiler reads as an integer of at most 0.
+// True for a decimal or octal ID text that the compiler reads as an integer of
+// at most 0: a minus sign or only zeros.
 bool NonPositiveInteger(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return false;
-    const size_t last = text.find_last_not_of(" \t");
-    std::string_view digits = std::string_view(text).substr(first, last - first + 1);
-    bool negative = false;
-    if (digits[0] == '-' || digits[0] == '+') {
-        negative = digits[0] == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-    return negative || digits.find_first_not_of('0') == std::string::npos;
+    const CNumber n = ReadCNumber(text);
+    if (!n.integer || n.hex) return false;
+    return n.sign == '-' || (n.kind != CNumber::BadOctal && n.value == 0);
 }
 
 // A row has a column when the generated loops log its table element: the
@@ -233,13 +231,13 @@ void EmitFirstHostRegion(const Settings& s, CodeWriter& w) {
 
 // The header's first wide literal: the time columns and one column per used row.
 std::string SeriesHeader(const Settings& s, const LogKind& k) {
-    std::string text = "L\"秒(s)\\t小时(h)\\t";
+    std::string text = "L\"" + std::string(logwords::kSeconds) + "\\t" + std::string(logwords::kHours) + "\\t";
     for (const IdRow& row : s.Rows(k.list)) {
         if (!HasColumn(row)) continue;
         AppendRowLabel(text, row);
         text += "\\t";
     }
-    if (k.indices == Indices::None && s.CB_Time) text += "记录时刻";
+    if (k.indices == Indices::None && s.CB_Time) text += logwords::kClock;
     return text += '"';
 }
 
@@ -249,10 +247,15 @@ void EmitZoneLoopHeader(const Settings& s, CodeWriter& w, int tabs) {
     w.line(tabs, "{");
     w.line(tabs + 1, "ID = THREAD_ID(t_zone);");
     ForEachCoefficient(s, w, [&](const Coefficient& c) {
-        Value(w, tabs + 1, "L\"ID%d\"", "ID");
+        Value(w, tabs + 1, Wide(std::string(logwords::kRowId) + "%d"), "ID");
         Label(w, tabs + 1, Wide(std::string(c.zoneLabel) + "\\t"));
     });
     w.line(tabs, "}");
+}
+
+// The next node of a linked list, unless this is the last.
+void EmitAdvance(CodeWriter& w, int tabs, const std::string& node) {
+    w.block(tabs, "if (!(" + node + "->next == NULL))", [&](int t) { w.line(t, node, " = ", node, "->next;"); });
 }
 
 void EmitSeriesHeaderIndices(const Settings& s, CodeWriter& w, const LogKind& k, int tabs) {
@@ -268,7 +271,7 @@ void EmitSeriesHeaderIndices(const Settings& s, CodeWriter& w, const LogKind& k,
         if (Assess(s)) EmitZoneLoopHeader(s, w, tabs);
     }
     // The interior header literal already ends with the wall-clock label.
-    if (k.indices != Indices::None && s.CB_Time) Label(w, tabs, Wide("记录时刻"));
+    if (k.indices != Indices::None && s.CB_Time) Label(w, tabs, Wide(std::string(logwords::kClock)));
 }
 
 void EmitSeriesRecordIndices(const Settings& s, CodeWriter& w, const LogKind& k, int tabs) {
@@ -282,10 +285,7 @@ void EmitSeriesRecordIndices(const Settings& s, CodeWriter& w, const LogKind& k,
         w.line(tabs, "for (i = 0; i < zone_count; i++)");
         w.line(tabs, "{");
         ForEachCoefficient(s, w, [&](const Coefficient& c) { Value(w, tabs + 1, format, ZoneCoefficient(c)); });
-        w.line(tabs + 1, "if (!(zone_list_node->next == NULL))");
-        w.line(tabs + 1, "{");
-        w.line(tabs + 2, "zone_list_node = zone_list_node->next;");
-        w.line(tabs + 1, "}");
+        EmitAdvance(w, tabs + 1, "zone_list_node");
         w.line(tabs, "}");
     }
 }
@@ -336,8 +336,8 @@ bool ListTicked(const Settings& s, const LogKind& k) { return s.Ticked(k.list); 
 
 void EmitFaceBasic(const Settings& s, CodeWriter& w, const LogKind& k, const char* countLabel) {
     WithFile(w, 3, ReportFile(k), Open::Create, [&](int tabs) {
-        if (s.CB_Time) WallClock(w, tabs, "记录时刻\\t");
-        Label(w, tabs, Wide("\\r******遍历面基本信息******"));
+        if (s.CB_Time) WallClock(w, tabs, ClockLabel());
+        Label(w, tabs, Wide("\\r" + logwords::Heading(logwords::kFaceBasicTitle)));
         Label(w, tabs, Wide(std::string("\\r") + countLabel));
         Value(w, tabs, "L\"\\t%d\"", "face_count");
         Label(w, tabs, Wide("\\r其中"));
@@ -350,8 +350,8 @@ void EmitFaceBasic(const Settings& s, CodeWriter& w, const LogKind& k, const cha
 
 void EmitZoneBasic(const Settings& s, CodeWriter& w, const LogKind& k) {
     WithFile(w, 3, ReportFile(k), Open::Create, [&](int tabs) {
-        if (s.CB_Time) WallClock(w, tabs, "记录时刻\\t");
-        Label(w, tabs, Wide("\\r******遍历体基本信息******"));
+        if (s.CB_Time) WallClock(w, tabs, ClockLabel());
+        Label(w, tabs, Wide("\\r" + logwords::Heading(logwords::kZoneBasicTitle)));
         Label(w, tabs, Wide("\\r体数量(-)"));
         Value(w, tabs, "L\"\\t%d\"", "zone_count");
         Label(w, tabs, Wide("\\r其中"));
@@ -386,23 +386,14 @@ void EmitBasicBranch(const Settings& s, CodeWriter& w) {
 
 // A record of the face or zone list: labels and values of one list node.
 void EmitTypeBranch(CodeWriter& w, int tabs, const std::string& test, const char* label) {
-    w.line(tabs, test);
-    w.line(tabs, "{");
-    Label(w, tabs + 1, Wide(label));
-    w.line(tabs, "}");
-}
-
-void EmitAdvance(CodeWriter& w, int tabs, const std::string& node) {
-    w.line(tabs, "if (!(", node, "->next == NULL))");
-    w.line(tabs, "{");
-    w.line(tabs + 1, node, " = ", node, "->next;");
-    w.line(tabs, "}");
+    w.block(tabs, test, [&](int t) { Label(w, t, Wide(label)); });
 }
 
 // The basic pass's two linked lists, one record per node.
 struct NodeList {
     const char* name;   // "face": face_list_head, face_count, face_type
     const char* noun;   // the labels' first character
+    std::string_view idLabel;  // the record's first label, which the log reader knows it by
     const char* size3d;  // the size column's label in 3D and in 2D
     const char* size2d;
     const char* sizeField;
@@ -411,8 +402,8 @@ struct NodeList {
     bool zone;  // the zones add their mean age and coefficients
 };
 
-const NodeList kFaceList = {"face", "面", "面积(m^2)", "线长(m)", "area", "boundary", "interior", false};
-const NodeList kZoneList = {"zone", "体", "体积(m^3)", "面积(m^2)", "volume", "fluid", "solid", true};
+const NodeList kFaceList = {"face", "面", logwords::kFaceId, "面积(m^2)", "线长(m)", "area", "boundary", "interior", false};
+const NodeList kZoneList = {"zone", "体", logwords::kZoneId, "体积(m^3)", "面积(m^2)", "volume", "fluid", "solid", true};
 
 void EmitNodeList(const Settings& s, CodeWriter& w, const LogKind& k, const NodeList& l) {
     const std::string name = l.name;
@@ -424,7 +415,7 @@ void EmitNodeList(const Settings& s, CodeWriter& w, const LogKind& k, const Node
         w.line(tabs, "for (i = 0; i < ", name, "_count; i++)");
         w.line(tabs, "{");
         const int t = tabs + 1;
-        Label(w, t, Wide("\\r" + noun + "ID\\t"));
+        Label(w, t, Wide("\\r" + std::string(l.idLabel) + "\\t"));
         Value(w, t, "L\"%d\"", node + "->ID");
         Label(w, t, Wide("\\t" + noun + "网格数量(-)\\t"));
         Value(w, t, "L\"%d\"", node + "->cell_num");
@@ -467,7 +458,7 @@ void EmitNodeZeroListReport(const Settings& s, CodeWriter& w) {
 
 void EmitVariableIndices(const Settings& s, CodeWriter& w, const LogKind& k, int tabs) {
     if (k.indices == Indices::None || !Assess(s)) return;
-    Label(w, tabs, Wide("\\r******通风评价指标******"));
+    Label(w, tabs, Wide("\\r" + logwords::Heading(logwords::kIndicesTitle)));
     if (k.indices == Indices::Flow) {
         for (const FlowIndex& index : kFlowIndices) {
             if (!index.gate(s)) continue;
@@ -486,12 +477,14 @@ void EmitVariableGroup(const Settings& s, CodeWriter& w, const LogKind& k) {
     w.line(3, k.variableComment);
     // Without the basic section this section starts the report.
     WithFile(w, 3, ReportFile(k), s.CB_Basic ? Open::Append : Open::Create, [&](int tabs) {
-        if (!s.CB_Basic && s.CB_Time) WallClock(w, tabs, "记录时刻\\t");
-        Label(w, tabs, Wide("\\r" + std::string(k.info().reportHeading)));
+        if (!s.CB_Basic && s.CB_Time) WallClock(w, tabs, ClockLabel());
+        Label(w, tabs, Wide("\\r" + logwords::Heading(k.info().reportTitle)));
         const std::vector<IdRow>& rows = s.Rows(k.list);
         for (size_t i = 0; i < rows.size(); ++i) {
             if (!HasColumn(rows[i])) continue;
-            Label(w, tabs, "L\"\\rID", Typed{rows[i].FluentId}, "-", Typed{rows[i].Category}, "\\t\"");
+            std::string label = "L\"\\r";
+            AppendRowLabel(label, rows[i]);
+            Label(w, tabs, label, "\\t\"");
             Value(w, tabs, "L\"%g\"", k.info().tag, "_output[", i, "]");
         }
         EmitVariableIndices(s, w, k, tabs);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "generator/FaceLoop.h"
+#include "generator/Loops.h"
 #include "vocabulary/Catalogue.h"
 
 namespace hw::rows {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "vocabulary/LogWords.h"
+
 namespace hw::logs {
 
 namespace {
@@ -119,10 +121,11 @@ std::string QuantityOf(std::string_view label) {
     if (const size_t open = UnitStart(label, unit); open != std::string_view::npos) label = label.substr(0, open);
     label = TrimEnd(label);
     // "ID6-": the thread the column was logged for, not part of the quantity.
-    if (label.starts_with("ID")) {
-        size_t i = 2;
+    if (label.starts_with(logwords::kRowId)) {
+        const size_t digits = logwords::kRowId.size();
+        size_t i = digits;
         while (i < label.size() && label[i] >= '0' && label[i] <= '9') ++i;
-        if (i > 2 && i < label.size() && label[i] == '-') label.remove_prefix(i + 1);
+        if (i > digits && i < label.size() && label[i] == logwords::kRowSeparator) label.remove_prefix(i + 1);
     }
     return std::string(label);
 }

@@ -9,14 +9,16 @@
 #include <fstream>
 #include <limits>
 
+#include "vocabulary/LogWords.h"
+
 namespace hw::logs {
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr std::string_view kSeconds = "秒(s)";
-constexpr std::string_view kClockLabel = "记录时刻";
-constexpr std::string_view kStars = "******";
+using logwords::kClock;
+using logwords::kSeconds;
+using logwords::kStars;
 constexpr size_t kMaxProblems = 20;
 
 // The %g texts of the logs: up to 15 digits and a power of ten up to 22 are
@@ -102,9 +104,15 @@ std::string Shorten(std::string_view s, size_t n = 60) {
     return std::string(s.substr(0, n)) + "...";
 }
 
+// What the first field of a log is: for the message naming a file that is not one.
+std::string StartHint() {
+    return "a time series begins with " + std::string(kSeconds) + ", a report with " + std::string(kClock) + " or a " +
+           std::string(kStars) + " heading";
+}
+
 LogKind KindOf(std::string_view first) {
     if (first == kSeconds) return LogKind::TimeSeries;
-    if (first == kClockLabel || IsHeading(first)) return LogKind::Report;
+    if (first == kClock || IsHeading(first)) return LogKind::Report;
     return LogKind::Unknown;
 }
 
@@ -158,7 +166,7 @@ std::vector<std::string> Records::fields(size_t record) const {
 int TimeSeries::clockColumn() const {
     const size_t n = columns();
     for (size_t k = 0; k < n; ++k)
-        if (r_.text(0, k) == kClockLabel) return static_cast<int>(k);
+        if (r_.text(0, k) == kClock) return static_cast<int>(k);
     return -1;
 }
 
@@ -176,8 +184,8 @@ std::vector<std::pair<std::string, std::string>> ReportLine::pairs() const {
 bool ReportLine::perId() const {
     if (fields.empty()) return false;
     const std::string_view first = fields[0];
-    if (first == "面ID" || first == "体ID") return true;
-    return first.starts_with("ID") && first.find('-') != std::string_view::npos;
+    if (first == logwords::kFaceId || first == logwords::kZoneId) return true;
+    return first.starts_with(logwords::kRowId) && first.find(logwords::kRowSeparator) != std::string_view::npos;
 }
 
 // ---- LogParser ----
@@ -350,7 +358,7 @@ void LogParser::commit() {
         kind_ = KindOf(records_.text(0, 0));
         if (kind_ == LogKind::Unknown)
             fail("not a logging file of the generated code: it begins with \"" + Shorten(records_.text(0, 0)) +
-                 "\" (a time series begins with 秒(s), a report with 记录时刻 or a ****** heading)");
+                 "\" (" + StartHint() + ")");
     }
     if (kind_ == LogKind::TimeSeries) {
         if (r > 0) {
@@ -365,7 +373,7 @@ void LogParser::commit() {
         }
     } else {
         std::vector<std::string> fields = records_.fields(r);
-        if (r == 0 && fields[0] == kClockLabel) {
+        if (r == 0 && fields[0] == kClock) {
             report_.clock = fields.size() > 1 ? fields[1] : std::string();
         } else if (fields.size() == 1 && IsHeading(fields[0])) {
             const std::string_view inner = std::string_view(fields[0]).substr(kStars.size());
@@ -394,7 +402,7 @@ void LogParser::forgetLast() {
 void LogParser::reopen() {
     const size_t r = records_.size() - 1;
     if (kind_ == LogKind::Report) {
-        if (r == 0 && records_.text(0, 0) == kClockLabel) {
+        if (r == 0 && records_.text(0, 0) == kClock) {
             report_.clock.clear();
         } else if (records_.fieldCount(r) == 1 && IsHeading(records_.text(r, 0))) {
             report_.blocks.pop_back();
@@ -419,7 +427,7 @@ bool LogParser::tailWhole(bool atEnd) const {
     const bool header = records_.size() == 0;
     const LogKind kind = header ? KindOf(n ? std::string_view(records_.text_).substr(0, records_.fieldEnd_[0]) : last) : kind_;
     if (kind == LogKind::TimeSeries) {
-        if (header) return atEnd || (n >= 2 && (last.empty() || last == kClockLabel));
+        if (header) return atEnd || (n >= 2 && (last.empty() || last == kClock));
         const size_t columns = records_.fieldCount(0);
         if (n + 1 != columns) return false;
         const bool clockLast = !records_.text(0, columns - 1).empty();
@@ -445,7 +453,7 @@ void LogParser::checkStart() const {
                    : first.size() <= 64 || first.starts_with(kStars))  // a heading may be long
         return;
     fail("not a logging file of the generated code: it begins with \"" + Shorten(first) +
-         "\" (a time series begins with 秒(s), a report with 记录时刻 or a ****** heading)");
+         "\" (" + StartHint() + ")");
 }
 
 void LogParser::settle() {

@@ -142,6 +142,11 @@ std::string_view TextOrFallback(const Settings& s, std::string Settings::*member
     return text.empty() ? FieldOf(member).fallback : std::string_view(text);
 }
 
+bool OptionTicked(const Settings& s, RequiredOption option) {
+    const std::string_view key = ControlOf(option).key;
+    return key.empty() || s.*std::get<bool Settings::*>(FieldOf(key).field);
+}
+
 namespace {
 
 template <class E>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/Settings.h"
+#include "vocabulary/Catalogue.h"
 
 namespace hw {
 
@@ -62,6 +63,10 @@ struct ThermalParameter {
     std::string Settings::*edit;
 };
 std::span<const ThermalParameter> ThermalParameters();
+
+// Whether the check box of the option a quantity needs (ControlOf) is ticked;
+// true for none.
+bool OptionTicked(const Settings& s, RequiredOption option);
 
 // The text of an edit, or the field's fallback where the edit is empty.
 std::string_view TextOrFallback(const Settings& s, std::string Settings::*member);

@@ -5,14 +5,19 @@ namespace {
 
 constexpr IdListInfo kLists[] = {
     {ListKind::Boundary, Side::Face, "boundary", "DEFINE_THREAD_BOUNDARY_ID()", "thread_boundary_ID", "t_boundary",
-     "CB_VL_BC", "VL_BC", "Edit_Output_BC", "******面定制变量******"},
+     "CB_VL_BC", "VL_BC", "Edit_Output_BC", "面定制变量"},
     {ListKind::Interior, Side::Face, "interior", "DEFINE_THREAD_INTERIOR_ID()", "thread_interior_ID", "t_interior",
-     "CB_VL_Interior", "VL_Interior", "Edit_Output_Interior", "******面定制变量******"},
+     "CB_VL_Interior", "VL_Interior", "Edit_Output_Interior", "面定制变量"},
     {ListKind::Zone, Side::Cell, "zone", "DEFINE_THREAD_ZONE_ID()", "thread_zone_ID", "t_zone", "CB_VL_Zone",
-     "VL_Zone", "Edit_Output_Zone", "******体定制变量******"},
+     "VL_Zone", "Edit_Output_Zone", "体定制变量"},
 };
 
 }  // namespace
+
+ListKind ListOfZone(bool cell, std::string_view type) {
+    if (cell) return ListKind::Zone;
+    return type == "interior" ? ListKind::Interior : ListKind::Boundary;
+}
 
 const IdListInfo& IdList(ListKind kind) { return kLists[static_cast<int>(kind)]; }
 std::span<const IdListInfo> IdLists() { return kLists; }

@@ -24,8 +24,12 @@ struct IdListInfo {
     std::string_view flagField;      // the list's check box and settings key
     std::string_view rowsField;      // the grid and settings key
     std::string_view fileField;      // the file-name prefix edit and settings key
-    std::string_view reportHeading;  // heading of the list's block in the on-demand report
+    std::string_view reportTitle;    // title of the list's block in the on-demand report (logwords::Heading)
 };
+
+// The one list a zone of a case may go to: a cell zone to the zone list, an
+// interior face zone to the interior list, any other face zone to the boundary list.
+ListKind ListOfZone(bool cell, std::string_view type);
 
 const IdListInfo& IdList(ListKind kind);
 std::span<const IdListInfo> IdLists();

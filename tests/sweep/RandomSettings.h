@@ -163,7 +163,8 @@ inline Candidate ClickedState(std::mt19937& rng,
         }
         if (after) after(m, how);
     }
-    return {SettingsJson::parse(hw::SettingsToJson(m.settings())), how.substr(1)};
+    // A sequence whose every pick was passed over (a disabled control) clicked nothing.
+    return {SettingsJson::parse(hw::SettingsToJson(m.settings())), how.empty() ? how : how.substr(1)};
 }
 
 // --- random settings files --------------------------------------------------------

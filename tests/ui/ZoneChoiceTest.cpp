@@ -71,7 +71,8 @@ TEST(ZoneChoice, FindZonePrefersTheListsKind) {
     EXPECT_EQ(hw::FindZone(zones, " 4 ", ListKind::Interior)->name, "room-faces");
     // A zone of another kind is still found, so its kind can be shown.
     EXPECT_EQ(hw::FindZone(zones, "6", ListKind::Zone)->name, "supply");
-    for (const char* text : {"", "5", "06", "6a", "-6", "x", "99999999999"})
+    // Only a plain decimal names a zone, as C reads the ID in the generated file.
+    for (const char* text : {"", "5", "06", "6a", "-6", "x", "99999999999", "+6", "0x6", "6.0", "6e0"})
         EXPECT_EQ(hw::FindZone(zones, text, ListKind::Boundary), nullptr) << text;
 }
 

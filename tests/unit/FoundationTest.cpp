@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "TestSupport.h"
+#include "vocabulary/CNumber.h"
 #include "vocabulary/Catalogue.h"
 #include "generator/Backups.h"
 #include "generator/Writers.h"
@@ -126,6 +127,38 @@ TEST(Catalogue, SidesAgreeWithAccessors) {
     EXPECT_EQ(hw::FindPmvQuantity("面PPD")->side, hw::Side::Face);
     EXPECT_EQ(hw::FindPmvQuantity("体PMV")->side, hw::Side::Cell);
     EXPECT_EQ(hw::FindPmvQuantity("体pmv"), nullptr);
+}
+
+// How C reads a typed ID or number: the checks, the generator's list columns
+// and the zone suggestions all go by this one reading.
+TEST(CNumber, ReadsTextAsC) {
+    using N = hw::CNumber;
+    const struct {
+        const char* text;
+        N::Kind kind;
+        bool integer, hex;
+        char sign;
+        int64_t value;
+    } cases[] = {
+        {"12", N::Plain, true, false, 0, 12},       {" +7\t", N::Plain, true, false, '+', 7},
+        {"-0", N::Plain, true, false, '-', 0},      {"007", N::SameOctal, true, false, 0, 7},
+        {"012", N::OtherOctal, true, false, 0, 10}, {"-012", N::OtherOctal, true, false, '-', -10},
+        {"08", N::BadOctal, true, false, 0, 0},     {"0x1F", N::Plain, true, true, 0, 31},
+        {"-0X0", N::Plain, true, true, '-', 0},     {"1.5", N::Plain, false, false, 0, 0},
+        {"-.5e3", N::Plain, false, false, '-', 0},  {"99999999999999999999", N::Plain, true, false, 0, INT64_C(1) << 40},
+        {"", N::NotNumber, false, false, 0, 0},     {"-", N::NotNumber, false, false, 0, 0},
+        {"0x", N::NotNumber, false, false, 0, 0},   {"0xg", N::NotNumber, false, false, 0, 0},
+        {"1e", N::NotNumber, false, false, 0, 0},   {"1 2", N::NotNumber, false, false, 0, 0},
+        {"+-1", N::NotNumber, false, false, 0, 0},  {".", N::NotNumber, false, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const N n = hw::ReadCNumber(c.text);
+        EXPECT_EQ(n.kind, c.kind) << c.text;
+        EXPECT_EQ(n.integer, c.integer) << c.text;
+        EXPECT_EQ(n.hex, c.hex) << c.text;
+        EXPECT_EQ(n.sign, c.sign) << c.text;
+        EXPECT_EQ(n.value, c.value) << c.text;
+    }
 }
 
 TEST(IdTableArgs, AllEightCombinations) {
