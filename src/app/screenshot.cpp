@@ -2,7 +2,9 @@
 // by the last argument, then exits. With --menu: the window with its menu bar
 // and the 文件 menu open. With --sample: the form filled with the sample
 // set-up, its lists' categories in view. With --viewer FILE OUT.png, the
-// viewer over that file.
+// viewer over that file. With --about OUT.png: the 帮助 → 关于 dialog; with
+// --open SETTINGS.json OUT.png: the message opening that file gives, if any.
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,28 @@ int MenuShot(QApplication& app, const QString& out) {
     return status;
 }
 
+// The modal dialog an action of the application window opens.
+int DialogShot(QApplication& app, const std::function<void(hw::AppWindow&)>& open, const QString& out) {
+    QStandardPaths::setTestModeEnabled(true);
+    hw::AppWindow window;
+    window.show();
+    int status = 1;
+    QTimer::singleShot(300, &window, [&] {
+        QTimer::singleShot(500, &window, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                status = dialog->grab().save(out) ? 0 : 1;
+                dialog->close();
+            } else {
+                std::fprintf(stderr, "no dialog opened\n");
+            }
+        });
+        open(window);
+        app.quit();
+    });
+    app.exec();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,16 +84,27 @@ int main(int argc, char** argv) {
     const bool menu = argc == 3 && std::strcmp(argv[1], "--menu") == 0;
     const bool sample = argc == 3 && std::strcmp(argv[1], "--sample") == 0;
     const bool viewer = argc == 4 && std::strcmp(argv[1], "--viewer") == 0;
-    if (argc != 2 && !menu && !sample && !viewer) {
+    const bool about = argc == 3 && std::strcmp(argv[1], "--about") == 0;
+    const bool open = argc == 4 && std::strcmp(argv[1], "--open") == 0;
+    if (argc != 2 && !menu && !sample && !viewer && !about && !open) {
         std::fprintf(stderr,
                      "usage: hookwright-screenshot OUT.png\n       hookwright-screenshot --menu OUT.png\n"
                      "       hookwright-screenshot --sample OUT.png\n"
-                     "       hookwright-screenshot --viewer FILE.xls OUT.png\n");
+                     "       hookwright-screenshot --viewer FILE.xls OUT.png\n"
+                     "       hookwright-screenshot --about OUT.png\n"
+                     "       hookwright-screenshot --open SETTINGS.json OUT.png\n");
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Fluent Hookwright"));
     QApplication::setFont(hw::MainWindow::WindowFont());
     if (menu) return MenuShot(app, QString::fromLocal8Bit(argv[2]));
+    if (about)
+        return DialogShot(app, [](hw::AppWindow& w) { w.findChild<QAction*>(QStringLiteral("AboutAction"))->trigger(); },
+                          QString::fromLocal8Bit(argv[2]));
+    if (open) {
+        const QString file = QString::fromLocal8Bit(argv[2]);
+        return DialogShot(app, [file](hw::AppWindow& w) { w.OpenFile(file); }, QString::fromLocal8Bit(argv[3]));
+    }
     QWidget* shown = nullptr;
     hw::MainWindow window;
 #ifdef HW_HAVE_VIEWER

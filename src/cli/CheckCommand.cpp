@@ -61,12 +61,15 @@ int RunCheckCommand(int argc, char** argv) {
     }
     if (!settingsPath) return Usage();
     Settings settings;
+    SettingsEncoding encoding = SettingsEncoding::Utf8;
     try {
-        settings = LoadSettingsFile(*settingsPath);
+        settings = LoadSettingsFile(*settingsPath, &encoding);
     } catch (const SettingsError& e) {
         std::cerr << "hookwright-gen: " << e.what() << '\n';
         return 2;
     }
+    if (encoding == SettingsEncoding::Gbk)
+        std::cerr << "hookwright-gen: " << *settingsPath << ": not UTF-8, read as GBK\n";
     std::optional<CaseZones> zones;
     if (casePath) {
         try {

@@ -102,12 +102,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     hw::Settings settings;
+    hw::SettingsEncoding encoding = hw::SettingsEncoding::Utf8;
     try {
-        settings = hw::LoadSettingsFile(*settingsPath);
+        settings = hw::LoadSettingsFile(*settingsPath, &encoding);
     } catch (const hw::SettingsError& e) {
         std::cerr << "hookwright-gen: " << e.what() << '\n';
         return 2;
     }
+    if (encoding == hw::SettingsEncoding::Gbk)
+        std::cerr << "hookwright-gen: " << *settingsPath << ": not UTF-8, read as GBK\n";
     hw::PrintSettingsProblems(*settingsPath, settings, std::cerr);
     PrintingNotifier notifier;
     const hw::GenerationResult result =

@@ -95,19 +95,6 @@ std::string ToNarrow(std::string_view utf8) {
     ToNarrow(utf8, out);
     return out;
 }
-// A fault is an error here, never replaced.
-std::string FromGbk(std::string_view gbk) {
-    if (gbk.empty()) return {};
-    const int n = static_cast<int>(gbk.size());
-    const int wlen = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk.data(), n, nullptr, 0);
-    if (wlen <= 0) throw EncodingError("text cannot be converted from GBK to UTF-8");
-    std::wstring w(static_cast<size_t>(wlen), L'\0');
-    MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk.data(), n, w.data(), wlen);
-    const int len = WideCharToMultiByte(CP_UTF8, 0, w.data(), wlen, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(len), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), wlen, out.data(), len, nullptr, nullptr);
-    return out;
-}
 #else
 // ASCII reads the same in GBK, so only the runs of other characters go through
 // iconv, whose per-character cost would otherwise dominate a large generation.
@@ -177,27 +164,6 @@ void ToNarrow(std::string_view utf8, std::string& out) {
 std::string ToNarrow(std::string_view utf8) {
     std::string out;
     ToNarrow(utf8, out);
-    return out;
-}
-// A fault is an error here, never replaced.
-std::string FromGbk(std::string_view in) {
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw EncodingError("no conversion from GBK to UTF-8");
-    std::string out;
-    out.reserve(in.size() * 3 / 2);
-    std::vector<char> buf(4096);
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    while (srcLeft > 0) {
-        char* dst = buf.data();
-        size_t dstLeft = buf.size();
-        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buf.data(), static_cast<size_t>(dst - buf.data()));
-        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
-        iconv_close(cd);
-        throw EncodingError("text cannot be converted from GBK to UTF-8");
-    }
-    iconv_close(cd);
     return out;
 }
 #endif

@@ -7,13 +7,9 @@
 #include <string_view>
 
 #include "settings/Settings.h"
+#include "settings/TextEncoding.h"  // EncodingError; FromGbk, the reverse of ToNarrow
 
 namespace hw {
-
-class EncodingError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Edit_Output_File_Name + ".c", or "UDF.c" when the field is empty. Used as typed.
 std::string OutputFileName(const Settings& s);
@@ -23,8 +19,6 @@ std::string OutputFileName(const Settings& s);
 std::string ToNarrow(std::string_view utf8);
 // The same into out, whose capacity is reused.
 void ToNarrow(std::string_view utf8, std::string& out);
-// The reverse, for tests and tools.
-std::string FromGbk(std::string_view gbk);
 
 enum class OpenMode { Create, Append };
 

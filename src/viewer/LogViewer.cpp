@@ -49,6 +49,12 @@ std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.
 
 QString Number(double v) { return std::isnan(v) ? QStringLiteral("—") : QString::number(v, 'g', 10); }
 
+// The reader's fault in the viewer's words, its English text beside for a bug report.
+QString ReadFault(const std::string& error) {
+    if (error == "文件不存在") return Q(error);  // the view's own words for a file that went away
+    return QStringLiteral("不是生成的 UDF 写出的输出文件 (以 FF FE 开头的 UTF-16 文本), 或文件已损坏 (English: %1)").arg(Q(error));
+}
+
 bool IsLogName(const QString& path) { return path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive); }
 
 const char* const kGeometryKey = "viewer/geometry";
@@ -349,7 +355,7 @@ bool LogViewer::openFile(const QString& path) {
     const auto step = view_.open(ToPath(absolute));
     const size_t f = view_.files() - 1;
     if (step.missing || !step.error.empty()) {
-        setStatus(QStringLiteral("无法读取 %1：%2").arg(absolute, step.missing ? QStringLiteral("文件不存在") : Q(step.error)));
+        setStatus(QStringLiteral("无法读取 %1：%2").arg(absolute, step.missing ? QStringLiteral("文件不存在") : ReadFault(step.error)));
         view_.close(f);
         return false;
     }
@@ -380,7 +386,7 @@ void LogViewer::updateFileItem(size_t file) {
     QString tip = PathText(view_.path(file));
     if (!view_.error(file).empty()) {
         what = QStringLiteral("出错");
-        tip += QStringLiteral("\n") + Q(view_.error(file));
+        tip += QStringLiteral("\n") + ReadFault(view_.error(file));
     }
     item->setText(QFileInfo(tip.section(QLatin1Char('\n'), 0, 0)).fileName() + QStringLiteral("（%1）").arg(what));
     item->setToolTip(tip);

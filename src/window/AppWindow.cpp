@@ -36,6 +36,8 @@
 #include "settings/SettingsFields.h"
 #include "settings/SettingsFile.h"
 #include "window/MainWindow.h"
+#include "window/Help.h"
+#include "window/Messages.h"
 #include "qtfiles/WholeFile.h"
 #include "window/ZonePanel.h"
 
@@ -112,6 +114,7 @@ std::string EditKey(const Settings& a, const Settings& b) {
 }
 
 constexpr int kRecentCount = 8;
+constexpr int kNoticeMs = 15000;  // a status-bar notice, then the output folder again
 const char* const kRecentKey = "recentFiles";
 const char* const kLastExitFileKey = "lastExit/file";
 const char* const kGeometryKey = "window/geometry";
@@ -225,6 +228,10 @@ void AppWindow::BuildMenus() {
     view->addAction(zones);
     for (QMenu* menu : {fileMenu_, view})
         connect(menu, &QMenu::aboutToShow, this, [this, zones] { zones->setEnabled(form_->caseZones() != nullptr); });
+
+    QMenu* help = menuBar()->addMenu(T("帮助(&H)"));
+    add(help, "使用说明(&U)", QKeySequence(Qt::Key_F1), [this] { ShowUsage(this); })->setObjectName(QStringLiteral("UsageAction"));
+    add(help, "关于(&A)", QKeySequence(), [this] { ShowAbout(this, caption_); })->setObjectName(QStringLiteral("AboutAction"));
 }
 
 // 设置 → 目标平台: the C runtime the generated file is built with. A setting
@@ -474,15 +481,23 @@ void AppWindow::Show(const Settings& s, const QString& file, const Settings& sav
 bool AppWindow::Load(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     Settings s;
+    SettingsEncoding encoding = SettingsEncoding::Utf8;
     try {
-        s = LoadSettingsFile(Native(absolute));
-    } catch (const std::exception& e) {
+        s = LoadSettingsFile(Native(absolute), &encoding);
+    } catch (const SettingsError& e) {
         if (!QFileInfo::exists(absolute)) RemoveRecent(absolute);
+        Warn(T("打开设置"), SettingsErrorText(e, absolute));
+        return false;
+    } catch (const std::exception& e) {
         Warn(T("打开设置"), QString::fromStdString(e.what()));
         return false;
     }
     Show(s, absolute, s);
     AddRecent(absolute);
+    if (encoding == SettingsEncoding::Gbk)
+        statusBar()->showMessage(
+            T("%1 不是 UTF-8 编码, 已按 GBK (ANSI) 读取; 保存时写为 UTF-8。").arg(QFileInfo(absolute).fileName()),
+            kNoticeMs);
     return true;
 }
 
@@ -542,6 +557,9 @@ void AppWindow::RestoreLastExit() {
     Settings s;
     try {
         s = LoadSettingsFile(Native(LastExitPath()));
+    } catch (const SettingsError& e) {
+        Warn(T("恢复上次的设置"), SettingsErrorText(e, LastExitPath()));
+        return;
     } catch (const std::exception& e) {
         Warn(T("恢复上次的设置"), QString::fromStdString(e.what()));
         return;

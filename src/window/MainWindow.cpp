@@ -631,21 +631,8 @@ void MainWindow::BuildControls() {
         if (previous) setTabOrder(previous, Widget(c.id));
         previous = Widget(c.id);
     }
-    Widget(Control::RB_MAA_1)->setToolTip(QStringLiteral("\u0393 = \u03C1 \u00B7 2.88e-05 + \u03BC_eff / 0.7"));
-    Widget(Control::RB_MAA_2)->setToolTip(QStringLiteral("\u0393 = \u03BC_eff / 1.0"));
-    // Units as the generated PMV-PPD code reads them; ranges: ISO 7730's usual ones.
-    const std::pair<Control, const char*> pmvTips[] = {
-        {Control::Edit_Thermal_CLO, "服装热阻, 单位 clo (1 clo = 0.155 m²·K/W)\nISO 7730 常用范围: 0 – 2 clo"},
-        {Control::Edit_Thermal_MET,
-         "代谢率, 单位 met (生成的代码乘以 58.15 换算为 W/m²)\nISO 7730 常用范围: 0.8 – 4 met (46 – 232 W/m²)"},
-        {Control::Edit_Thermal_WME, "对外做功, 单位 met (乘以 58.15 换算为 W/m²)\n通常为 0"},
-        {Control::Edit_Thermal_MRT, "平均辐射温度, 单位 °C\nISO 7730 常用范围: 10 – 40 °C"},
-        {Control::Edit_Thermal_RH,
-         "空气相对湿度, 单位 % (60 即 60%); 仅在水蒸气分压力为 0 时使用\nISO 7730 常用范围: 30 – 70 %"},
-        {Control::Edit_Thermal_WVP,
-         "水蒸气分压力, 单位 Pa; 为 0 时由相对湿度和各单元的温度算出\nISO 7730 常用范围: 0 – 2700 Pa"},
-    };
-    for (const auto& [edit, tip] : pmvTips) Widget(edit)->setToolTip(QString::fromUtf8(tip));
+    for (const ControlLayout& c : WindowLayout())
+        if (c.tip) Widget(c.id)->setToolTip(QString::fromUtf8(c.tip));
 }
 
 void MainWindow::setCaseZones(std::optional<CaseZones> zones) {

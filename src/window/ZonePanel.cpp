@@ -1,5 +1,7 @@
 #include "window/ZonePanel.h"
 
+#include "window/Messages.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -220,7 +222,7 @@ bool ReadCaseInto(QWidget* parent, MainWindow& window, const QString& path) {
         zones = ReadZonesApart(path);
     } catch (const std::exception& e) {
         QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
-                             QStringLiteral("无法读取 %1:\n%2").arg(path, QString::fromStdString(e.what())));
+                             CaseErrorText(path, e.what()));
         return false;
     }
     window.setCaseFile(QFileInfo(path).absoluteFilePath().toStdString());
@@ -269,7 +271,8 @@ bool ReopenCaseOf(QWidget* parent, MainWindow& window) {
         window.setCaseZones(ReadZonesApart(path));
     } catch (const std::exception& e) {
         QMessageBox::warning(parent, QStringLiteral("读取网格/工况文件"),
-                             QStringLiteral("设置中记录的网格/工况文件无法读取:\n%1\n%2").arg(path, QString::fromStdString(e.what())));
+                             CaseErrorText(path, e.what()) +
+                                 QStringLiteral("\n\nID 暂不与网格/工况文件核对。请用 文件 → 读取网格/工况文件… 重新选择。"));
         return false;
     }
     // An open panel shows the zones read now.

@@ -275,4 +275,10 @@ CaseZones ParseHdf5Zones(const uint8_t* data, size_t size, const std::string& na
     return ReadOpened(H5Fopen(image.c_str(), H5F_ACC_RDONLY, fapl.get()), name);
 }
 
+std::string Hdf5Version() {
+    unsigned major = 0, minor = 0, release = 0;
+    if (H5get_libversion(&major, &minor, &release) < 0) return {};
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(release);
+}
+
 }  // namespace hw

@@ -782,4 +782,6 @@ CaseZones ParseZones(const uint8_t* data, size_t size, const std::string& name) 
     return ParseFrom(source, name, std::min(kBufferSize, std::max<size_t>(4096, size + 1)));
 }
 
+std::string ZlibVersion() { return zlibVersion(); }
+
 }  // namespace hw

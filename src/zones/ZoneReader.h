@@ -33,4 +33,8 @@ CaseZones ReadZones(const std::string& path);
 // The same for bytes in memory (plain or gzip); `name` stands for the file in messages.
 CaseZones ParseZones(const uint8_t* data, size_t size, const std::string& name);
 
+// The versions of the libraries the reader runs with ("1.2.13", "1.10.8"), for 帮助 → 关于.
+std::string ZlibVersion();
+std::string Hdf5Version();
+
 }  // namespace hw

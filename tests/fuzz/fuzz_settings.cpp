@@ -1,5 +1,5 @@
-// The settings reader on any bytes: it accepts or refuses with a message naming
-// the file, never crashes. What it accepts must write out and read back the same,
+// The settings reader on any bytes (UTF-8, GBK or neither): it accepts or refuses
+// with a message naming the file, never crashes. What it accepts must write out and read back the same,
 // and must generate (into a scratch file) without a crash.
 #include <cstdint>
 #include <cstdio>

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QDialog>
+#include <algorithm>
 #include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +44,7 @@
 #include "window/AppWindow.h"
 #include "window/MainWindow.h"
 #include "window/Translation.h"
+#include "form/WindowLayout.h"
 
 using hwqt::CurrentDir;
 using hwqt::ReadAll;
@@ -603,6 +607,109 @@ private slots:
         QCOMPARE(app->recentFiles(), recent);
         QCOMPARE(Get<QTableWidget>(*app, "VL_BC")->rowCount(), 80);
         QVERIFY(Get<QCheckBox>(*app, "CB_Adjust")->isChecked());
+    }
+
+    // A refused file is told in Chinese: the file once, where (line and
+    // column), the option by its caption, what to do; the reader's English
+    // text beside it, never the JSON library's raw message.
+    void settingsErrorsInChinese_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("says");
+        const auto caption = [](hw::Control c) { return QString::fromUtf8(hw::LayoutOf(c).caption); };
+        QTest::newRow("syntax") << QByteArray("{\n  \"CB_Basic\": true,\n  \"CB_Init\" true\n}")
+                                << QStringList{QStringLiteral("第 3 行, 第 16 列"), QStringLiteral("JSON"), QStringLiteral("line 3, column 16")};
+        QTest::newRow("column in characters") << QByteArray("{\"Edit_Init\": \"\xe6\x88\xbf\xe9\x97\xb4\" x}")
+                                              << QStringList{QStringLiteral("第 1 行, 第 20 列")};
+        QTest::newRow("a word for true") << QByteArray("{\n  \"CB_Basic\": true,\n  \"CB_Energy\": \"yes\"\n}")
+                                         << QStringList{QStringLiteral("第 3 行"), caption(hw::Control::CB_Energy),
+                                                        QStringLiteral("CB_Energy"), QStringLiteral("true 或 false")};
+        QTest::newRow("a row's member") << QByteArray("{\"VL_BC\": [\n  {\"FluentId\": 5, \"Category\": \"\"}\n]}")
+                                        << QStringList{QStringLiteral("第 1 行"), QStringLiteral("VL_BC"), QStringLiteral("[0].FluentId"),
+                                                       QString::fromStdString(hw::CaptionOfKey("VL_BC"))};
+        QTest::newRow("a radio group") << QByteArray("{\"Dimension\": \"RB_4D\"}")
+                                       << QStringList{caption(hw::Control::GroupBox9), QStringLiteral("RB_2D_3D")};
+        QTest::newRow("unknown key") << QByteArray("{\n\n\"CB_NoSuch\": true}") << QStringList{QStringLiteral("第 3 行"), QStringLiteral("CB_NoSuch")};
+        QTest::newRow("neither UTF-8 nor GBK") << QByteArray("{\"Edit_Init\": \"\x81\"}")
+                                               << QStringList{QStringLiteral("第 1 行, 第 16 列"), QStringLiteral("UTF-8"), QStringLiteral("GBK")};
+        QTest::newRow("needs") << QByteArray("{\"CB_Coordinate\": true}")
+                               << QStringList{caption(hw::Control::CB_Basic), caption(hw::Control::CB_Demand), QStringLiteral("CB_Coordinate")};
+    }
+    void settingsErrorsInChinese() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, says);
+        QVERIFY(WriteAll(Path("bad.json"), text));
+        Box error;
+        Answer(&error, QMessageBox::Ok);
+        QVERIFY(!app->OpenFile(Path("bad.json")));
+        QVERIFY(error.seen);
+        QCOMPARE(error.text.count(QDir::toNativeSeparators(Path("bad.json"))), 1);
+        QVERIFY2(error.text.startsWith(QStringLiteral("无法打开设置文件")), qPrintable(error.text));
+        QVERIFY2(!error.text.contains(QStringLiteral("json.exception")), qPrintable(error.text));
+        for (const QString& part : says) QVERIFY2(error.text.contains(part), qPrintable(part + " | " + error.text));
+    }
+
+    // A file Notepad saved as "ANSI" on a Chinese Windows (GBK) opens with its
+    // Chinese intact, says how it was read, and generates what hookwright-gen
+    // generates from it.
+    void gbkSettingsFileOpens() {
+        // A category label and a file-name prefix in GBK.
+        const QByteArray gbk("{\n  \"CB_VL_Zone\": true,\n  \"Edit_Output_Zone\": \"\xb7\xbf\xbc\xe4\",\n"
+                             "  \"VL_Zone\": [{\"FluentId\": \"2\", \"Category\": \"\xcc\xe5\xc6\xbd\xbe\xf9\xce\xc2\xb6\xc8(K)\"}]\n}\n");
+        QVERIFY(WriteAll(Path("ansi.json"), gbk));
+        QVERIFY(app->OpenFile(Path("ansi.json")));
+        const hw::Settings& s = SettingsOf(*app);
+        QCOMPARE(s.VL_Zone.size(), size_t{1});
+        const auto entries = hw::FormModel::PickListEntries(hw::ListKind::Zone);
+        QVERIFY2(std::find(entries.begin(), entries.end(), s.VL_Zone[0].Category) != entries.end(), s.VL_Zone[0].Category.c_str());
+        QCOMPARE(QString::fromStdString(s.Edit_Output_Zone).size(), qsizetype(2));
+        QVERIFY(app->statusBar()->currentMessage().contains(QStringLiteral("GBK")));
+        QVERIFY(!app->isModified());
+        QCOMPARE(GenerateWithCli(Path("ansi.json")), GenerateInWindow(*app));
+        // Saved again, it is UTF-8 and reads the same.
+        QVERIFY(app->SaveTo(Path("utf8.json")));
+        hw::SettingsEncoding encoding = hw::SettingsEncoding::Gbk;
+        QCOMPARE(hw::LoadSettingsFile(Path("utf8.json").toStdString(), &encoding), s);
+        QVERIFY(encoding == hw::SettingsEncoding::Utf8);
+    }
+
+    // 帮助: 关于 names the program, its version as the title shows it, and the
+    // libraries with their licences; 使用说明 shows the usage in Chinese.
+    void helpMenu() {
+        QStringList captions;
+        QMenu* help = nullptr;
+        for (QAction* a : app->menuBar()->actions())
+            if (a->text() == QStringLiteral("帮助(&H)")) help = a->menu();
+        QVERIFY(help);
+        for (QAction* a : help->actions()) captions << a->text();
+        QCOMPARE(captions, (QStringList{QStringLiteral("使用说明(&U)"), QStringLiteral("关于(&A)")}));
+
+        QString about;
+        QTimer::singleShot(0, [&about] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QStringLiteral("AboutDialog")) return;
+            about = dialog->findChild<QLabel*>(QStringLiteral("AboutText"))->text();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        app->findChild<QAction*>(QStringLiteral("AboutAction"))->trigger();
+        QVERIFY(!about.isEmpty());
+        QVERIFY2(about.contains(app->form().windowTitle().toHtmlEscaped()), qPrintable(about));
+        for (const char* part : {"Qt 6", "LGPL", "nlohmann-json", "MIT", "zlib", "HDF5", "BSD", qVersion()})
+            QVERIFY2(about.contains(QString::fromUtf8(part)), part);
+
+        QString usage;
+        QTimer::singleShot(0, [&usage] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QStringLiteral("UsageDialog")) return;
+            usage = dialog->findChild<QTextBrowser*>(QStringLiteral("UsageText"))->toPlainText();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        app->findChild<QAction*>(QStringLiteral("UsageAction"))->trigger();
+        QFile doc(QStringLiteral(HW_USAGE_DOC));
+        QVERIFY(doc.open(QIODevice::ReadOnly));
+        const QString first = QString::fromUtf8(doc.readLine()).remove(QLatin1Char('#')).trimmed();
+        QVERIFY2(usage.startsWith(first), qPrintable(usage.left(80)));
+        QVERIFY(usage.contains(QStringLiteral("生成UDF")));
+        QVERIFY(usage.size() > 2000);
     }
 
     // A save that fails part-way (here: the file size limit, as a full disk

@@ -19,6 +19,7 @@
 #include "FormDriving.h"
 #include "checks/Checks.h"
 #include "form/FormModel.h"
+#include "form/WindowLayout.h"
 #include "window/MainWindow.h"
 #include "window/ZonePanel.h"
 
@@ -58,6 +59,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() { window.reset(); }
+
+    // Every control a user sets or presses explains itself: its tooltip is the
+    // one in its layout record, and says more than the caption beside it.
+    void everyOptionHasATooltip() {
+        int options = 0;
+        for (const hw::ControlLayout& c : hw::WindowLayout()) {
+            const std::string name(hw::Name(c.id));
+            auto* widget = Get<QWidget>(name.c_str());
+            if (c.kind == hw::ControlKind::Group || c.kind == hw::ControlKind::Label) continue;
+            ++options;
+            QVERIFY2(c.tip && *c.tip, name.c_str());
+            QCOMPARE(widget->toolTip(), QString::fromUtf8(c.tip));
+            if (c.caption) QVERIFY2(widget->toolTip() != QString::fromUtf8(c.caption), name.c_str());
+        }
+        QCOMPARE(options, 75);
+        // The six PMV-PPD parameters keep their units and ranges.
+        for (const char* edit : {"Edit_Thermal_CLO", "Edit_Thermal_MET", "Edit_Thermal_WME", "Edit_Thermal_MRT",
+                                 "Edit_Thermal_RH", "Edit_Thermal_WVP"})
+            QVERIFY2(Get<QWidget>(edit)->toolTip().contains(QStringLiteral("单位")), edit);
+    }
 
     // The category column takes the room the short IDs leave; a long category
     // keeps both ends; rows are numbered; lists open as wide as their entries.

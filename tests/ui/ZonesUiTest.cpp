@@ -345,7 +345,9 @@ private slots:
             }
         });
         QVERIFY(!hw::ReadCaseInto(window.get(), *window, bad.fileName()));
-        QVERIFY2(shown.contains("bad.cas"), qPrintable(shown));
+        QVERIFY2(shown.count(QDir::toNativeSeparators(bad.fileName())) == 1, qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("不是本程序能读取的 Fluent 网格或工况文件")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("(English: ")), qPrintable(shown));
         QCOMPARE(window->caseZones()->zones.size(), 8u);
     }
 
@@ -376,7 +378,10 @@ private slots:
             }
         });
         QVERIFY(!hw::ReadCaseInto(window.get(), *window, cut.fileName()));
-        QVERIFY2(shown.contains(cut.fileName() + ": "), qPrintable(shown));
+        // The path once, a Chinese sentence, the reader's English detail beside it.
+        QVERIFY2(shown.count(QDir::toNativeSeparators(cut.fileName())) == 1, qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("无法读取网格/工况文件")) && shown.contains(QStringLiteral("(English: ")),
+                 qPrintable(shown));
         QCOMPARE(window->caseZones()->zones.size(), 5u);
     }
 

@@ -18,6 +18,8 @@
 #include "generator/Writers.h"
 #include "settings/Implications.h"
 #include "settings/SettingsFile.h"
+#include "settings/TextEncoding.h"
+#include "generator/OutputFile.h"
 
 namespace {
 
@@ -575,6 +577,66 @@ TEST_F(InWorkingDir, EachImplicationIsRefusedByTheReaderAndTheGenerator) {
             s.*missing = true;
             EXPECT_EQ(hw::ParseSettings(hw::SettingsToJson(s), "x.json"), s);
         }
+    }
+}
+
+// A file Notepad saved as "ANSI" on a Chinese Windows (GBK) reads as its UTF-8
+// twin and generates the same bytes, with a note; bytes that are neither are
+// refused with where and what to do.
+TEST_F(InWorkingDir, GbkSettingsFilesReadAsTheirUtf8Twin) {
+    Settings s = hw::StartupSettings();
+    s.CB_VL_Zone = true;
+    const std::string label(hw::PickList(hw::ListKind::Zone).front());
+    s.VL_Zone = {{"2", label}};
+    s.Edit_Output_Zone = label;
+    const std::string utf8 = hw::SettingsToJson(s);
+    const std::string gbk = hw::ToNarrow(utf8);
+    ASSERT_NE(gbk, utf8);
+    hw::SettingsEncoding encoding = hw::SettingsEncoding::Utf8;
+    EXPECT_EQ(hw::ParseSettings(gbk, "ansi.json", &encoding), s);
+    EXPECT_EQ(encoding, hw::SettingsEncoding::Gbk);
+    EXPECT_EQ(hw::ParseSettings(utf8, "utf8.json", &encoding), s);
+    EXPECT_EQ(encoding, hw::SettingsEncoding::Utf8);
+
+    hwtest::WriteBytes("utf8.json", utf8);
+    hwtest::WriteBytes("ansi.json", gbk);
+    ASSERT_EQ(RunGen("utf8.json -o utf8.c"), 0);
+    EXPECT_EQ(hwtest::ReadBytes("gen.err").find("GBK"), std::string::npos);
+    ASSERT_EQ(RunGen("ansi.json -o ansi.c"), 0);
+    EXPECT_EQ(hwtest::ReadBytes("gen.err"), "hookwright-gen: ansi.json: not UTF-8, read as GBK\n");
+    EXPECT_EQ(hwtest::ReadBytes("ansi.c"), hwtest::ReadBytes("utf8.c"));
+    EXPECT_NE(RunGen("--check ansi.json"), 2);
+    EXPECT_NE(hwtest::ReadBytes("gen.err").find("ansi.json: not UTF-8, read as GBK\n"), std::string::npos);
+
+    // 0x81 opens a GBK pair, and a quote cannot close it.
+    hwtest::WriteBytes("neither.json", "{\n\"Edit_Init\": \"\x81\"}");
+    EXPECT_EQ(RunGen("neither.json"), 2);
+    EXPECT_EQ(hwtest::ReadBytes("gen.err"),
+              "hookwright-gen: neither.json: line 2, column 15: neither UTF-8 nor GBK text (save the file as UTF-8)\n");
+    EXPECT_FALSE(fs::exists("UDF.c"));
+}
+
+// Well-formed UTF-8 only: what a strict decoder refuses is left to the GBK reading.
+TEST(SettingsFile, Utf8IsToldStrictly) {
+    struct Case {
+        std::string_view text;
+        size_t bad;  // npos: well-formed
+    };
+    const Case cases[] = {
+        {"plain {}", std::string_view::npos},
+        {"\xe4\xbd\x93 \xf0\x9f\x98\x80 \xc2\xb0", std::string_view::npos},  // 3, 4 and 2 bytes
+        {"ab\xc0\xaf", 2},           // overlong
+        {"a\xe0\x80\xaf", 1},        // overlong, 3 bytes
+        {"\xed\xa0\x80", 0},         // a surrogate
+        {"x\xf4\x90\x80\x80", 1},    // above U+10FFFF
+        {"xy\xe6\x88", 2},           // cut short
+        {"\x80", 0},                 // a continuation byte alone
+        {"\xe4\xbd\x93\xb7\xbf", 3},  // UTF-8, then GBK
+    };
+    for (const Case& c : cases) {
+        size_t bad = std::string_view::npos;
+        EXPECT_EQ(hw::IsUtf8(c.text, &bad), c.bad == std::string_view::npos) << c.text;
+        EXPECT_EQ(bad, c.bad) << c.text;
     }
 }
 
