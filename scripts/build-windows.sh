@@ -25,10 +25,29 @@ pack() {  # pack FOLDER_NAME ZIP: zips $build/zip/FOLDER_NAME
   (cd "$build/zip" && cmake -E tar cf "$zip" --format=zip "$1")
   echo "build-windows: $zip"
 }
+# The licences of what the programs carry (Debian's copyright files of the
+# packages built in, and the LGPL/GPL texts they refer to) go beside them.
+licences() {  # licences FOLDER PACKAGE...
+  mkdir -p "$1/licences"
+  local dir=$1 pkg
+  shift
+  for pkg in "$@"; do
+    if [ -f "/usr/share/doc/$pkg/copyright" ]; then
+      cp "/usr/share/doc/$pkg/copyright" "$dir/licences/$pkg.txt"
+    else
+      echo "build-windows: warning: no /usr/share/doc/$pkg/copyright for the zip's licences" >&2
+    fi
+  done
+  for text in LGPL-3 GPL-3; do
+    [ ! -f "/usr/share/common-licenses/$text" ] || cp "/usr/share/common-licenses/$text" "$dir/licences/$text.txt"
+  done
+}
+core_packages=(nlohmann-json3-dev libz-mingw-w64 libhdf5-dev gcc-mingw-w64-base mingw-w64-common)
 rm -rf "$build/zip"
 stage="$build/zip/hookwright-gen-windows-x64"
 mkdir -p "$stage/examples"
 cp "$build/bin/hookwright-gen.exe" "$stage/"
+licences "$stage" "${core_packages[@]}"
 cp README.md "$stage/README.md"
 cp examples/*.json "$stage/examples/"
 pack hookwright-gen-windows-x64 hookwright-gen-windows-x64.zip
@@ -64,6 +83,7 @@ cp "$bin"/lib*.dll "$stage/"
 cp -r "$bin/styles" "$bin/translations" "$stage/"
 mkdir -p "$stage/platforms" && cp "$bin/platforms/qwindows.dll" "$stage/platforms/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stage/hookwright.exe"
+licences "$stage" libqt6core6 "${core_packages[@]}"
 cp README.md "$stage/README.md"
 cp examples/*.json "$stage/examples/"
 pack hookwright-windows-x64 hookwright-windows-x64.zip

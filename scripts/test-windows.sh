@@ -17,6 +17,12 @@ fi
 start=$SECONDS
 build=${WINDOWS_BUILD_DIR:-build-windows}
 scripts/build-windows.sh
+# What the window's 关于 promises: the licences beside the program.
+listing=$(python3 -m zipfile -l "$build/hookwright-windows-x64.zip")
+for lic in libqt6core6 libhdf5-dev LGPL-3; do
+  grep -q "hookwright-windows-x64/licences/$lic.txt" <<<"$listing" ||
+    { echo "test-windows: the window's zip lacks licences/$lic.txt" >&2; exit 1; }
+done
 
 # Wine takes its code pages from the locale; glibc needs that locale compiled,
 # which goes under the build folder rather than into the system.

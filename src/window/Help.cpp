@@ -13,6 +13,13 @@
 namespace hw {
 namespace {
 
+#ifdef _WIN32
+// The Windows zip carries the texts beside the program.
+constexpr char kLicenceTexts[] = "各库的许可证全文在程序旁的 licences 文件夹中。";
+#else
+constexpr char kLicenceTexts[] = "各库的许可证全文随其源代码发布 (Debian 中见 /usr/share/doc/&lt;包名&gt;/copyright)。";
+#endif
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void AddClose(QDialog& dialog, QVBoxLayout& layout) {
@@ -56,8 +63,8 @@ void ShowAbout(QWidget* parent, const QString& caption) {
                                  "<table cellspacing=\"0\" cellpadding=\"4\">"
                                  "<tr><th align=\"left\">库</th><th align=\"left\">版本</th>"
                                  "<th align=\"left\">许可证</th><th align=\"left\">用途</th></tr>%2</table>"
-                                 "<p>各库的许可证全文随其源代码发布 (Debian 中见 /usr/share/doc/&lt;包名&gt;/copyright)。</p>")
-                      .arg(caption.toHtmlEscaped(), rows));
+                                 "<p>%3</p>")
+                      .arg(caption.toHtmlEscaped(), rows, QString::fromUtf8(kLicenceTexts)));
     layout->addWidget(text);
     AddClose(dialog, *layout);
     dialog.exec();
