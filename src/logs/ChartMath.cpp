@@ -120,12 +120,16 @@ std::string QuantityOf(std::string_view label) {
     std::string_view unit;
     if (const size_t open = UnitStart(label, unit); open != std::string_view::npos) label = label.substr(0, open);
     label = TrimEnd(label);
-    // "ID6-": the thread the column was logged for, not part of the quantity.
+    // "ID6-" (a list's row) or "ID6" before a zone's coefficient: the thread
+    // the column was logged for, not part of the quantity.
     if (label.starts_with(logwords::kRowId)) {
         const size_t digits = logwords::kRowId.size();
         size_t i = digits;
         while (i < label.size() && label[i] >= '0' && label[i] <= '9') ++i;
-        if (i > digits && i < label.size() && label[i] == logwords::kRowSeparator) label.remove_prefix(i + 1);
+        if (i > digits && i < label.size() && label[i] == logwords::kRowSeparator)
+            label.remove_prefix(i + 1);
+        else if (i > digits && i < label.size() && static_cast<unsigned char>(label[i]) >= 0x80)
+            label.remove_prefix(i);
     }
     return std::string(label);
 }
