@@ -36,6 +36,7 @@
 #include "logs/CsvWriter.h"
 #include "qtfiles/WholeFile.h"
 #include "viewer/ChartWidget.h"
+#include "vocabulary/LogWords.h"
 
 namespace hw {
 
@@ -125,7 +126,7 @@ public:
         const Line& l = lines_[static_cast<size_t>(r)];
         const auto& report = log_->report();
         if (l.block < 0) {  // the wall clock
-            if (role == Qt::DisplayRole) return c == 0 ? QStringLiteral("记录时刻") : c == 1 ? Q(report.clock) : QVariant();
+            if (role == Qt::DisplayRole) return c == 0 ? Q(logwords::kClock) : c == 1 ? Q(report.clock) : QVariant();
             return {};
         }
         const auto& block = report.blocks[static_cast<size_t>(l.block)];
