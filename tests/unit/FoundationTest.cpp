@@ -601,17 +601,17 @@ TEST_F(InWorkingDir, GbkSettingsFilesReadAsTheirUtf8Twin) {
     hwtest::WriteBytes("utf8.json", utf8);
     hwtest::WriteBytes("ansi.json", gbk);
     ASSERT_EQ(RunGen("utf8.json -o utf8.c"), 0);
-    EXPECT_EQ(hwtest::ReadBytes("gen.err").find("GBK"), std::string::npos);
+    EXPECT_EQ(hwtest::ConsoleText("gen.err").find("GBK"), std::string::npos);
     ASSERT_EQ(RunGen("ansi.json -o ansi.c"), 0);
-    EXPECT_EQ(hwtest::ReadBytes("gen.err"), "hookwright-gen: ansi.json: not UTF-8, read as GBK\n");
+    EXPECT_EQ(hwtest::ConsoleText("gen.err"), "hookwright-gen: ansi.json: not UTF-8, read as GBK\n");
     EXPECT_EQ(hwtest::ReadBytes("ansi.c"), hwtest::ReadBytes("utf8.c"));
     EXPECT_NE(RunGen("--check ansi.json"), 2);
-    EXPECT_NE(hwtest::ReadBytes("gen.err").find("ansi.json: not UTF-8, read as GBK\n"), std::string::npos);
+    EXPECT_NE(hwtest::ConsoleText("gen.err").find("ansi.json: not UTF-8, read as GBK\n"), std::string::npos);
 
     // 0x81 opens a GBK pair, and a quote cannot close it.
     hwtest::WriteBytes("neither.json", "{\n\"Edit_Init\": \"\x81\"}");
     EXPECT_EQ(RunGen("neither.json"), 2);
-    EXPECT_EQ(hwtest::ReadBytes("gen.err"),
+    EXPECT_EQ(hwtest::ConsoleText("gen.err"),
               "hookwright-gen: neither.json: line 2, column 15: neither UTF-8 nor GBK text (save the file as UTF-8)\n");
     EXPECT_FALSE(fs::exists("UDF.c"));
 }

@@ -56,15 +56,20 @@ inline std::string GenerateBytes(const hw::Settings& s, hw::RecordingNotifier* m
     return ReadBytes(out);
 }
 
-// The same, decoded to UTF-8 with LF line ends, for readable assertions.
-inline std::string GenerateText(const hw::Settings& s) {
-    std::string text = hw::FromGbk(GenerateBytes(s));
+// CR LF as LF.
+inline std::string WithLfEnds(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out.push_back(text[i]);
     return out;
 }
+
+// The same, decoded to UTF-8 with LF line ends, for readable assertions.
+inline std::string GenerateText(const hw::Settings& s) { return WithLfEnds(hw::FromGbk(GenerateBytes(s))); }
+
+// What a program wrote to a console file, with the line ends of every system as LF.
+inline std::string ConsoleText(const std::filesystem::path& p) { return WithLfEnds(ReadBytes(p)); }
 
 // One section's text (UTF-8, CR LF) as the writer produces it.
 template <class F>
