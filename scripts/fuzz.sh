@@ -3,6 +3,7 @@
 # libFuzzer, AddressSanitizer and UBSan, and runs each for a bounded time on a
 # copy of its corpus. Any crash, sanitizer report or leak fails the run; the
 # input that caused it is saved into the target's corpus folder to be kept.
+# A crash inside libhdf5's own code is kept in tests/fuzz/library-faults.
 #   FUZZ_SECONDS   total fuzzing time, split over the targets (default 60)
 #   FUZZ_BUILD_DIR build folder (default build-fuzz)
 set -euo pipefail
@@ -46,11 +47,27 @@ for target in "${targets[@]}"; do
   "$build/bin/$target" "${options[@]}" "$work/corpus" >"$work/log" 2>&1 || status=$?
   grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done )' "$work/log" | sed 's/^/  /' || true
   findings=$(find "$work/findings" -type f | sort)
-  if [ "$status" -ne 0 ] || [ -n "$findings" ]; then
+  # Debian's libhdf5 1.10 crashes on some damaged files inside its own code
+  # (the window reads HDF5 files in a child process for that reason). Such a
+  # finding is kept apart and told; any fault in this project's code, or in a
+  # buffer of ours, still fails the run.
+  ours=
+  for f in $findings; do
+    report=$("$build/bin/$target" "$f" 2>&1 || true)
+    if frame=$(python3 tests/fuzz/library_fault.py libhdf5 <<<"$report"); then
+      kept=tests/fuzz/library-faults/$name/$(basename "$f")
+      mkdir -p "$(dirname "$kept")"
+      cp "$f" "$kept"
+      echo "  a fault inside libhdf5, not ours ($frame); the input is kept as $kept"
+    else
+      ours="$ours $f"
+    fi
+  done
+  if [ -n "$ours" ] || { [ "$status" -ne 0 ] && [ -z "$findings" ]; }; then
     failed=1
     echo "FAILED: $target (exit status $status); log: $work/log"
     grep -E 'ERROR|SUMMARY|runtime error|terminate called|what\(\)|fuzz_[a-z_]+: |==[0-9]+==' "$work/log" | head -20 | sed 's/^/  /'
-    for f in $findings; do
+    for f in $ours; do
       kept=$corpus/found-$(basename "$f")
       cp "$f" "$kept"
       echo "  input kept as $kept:"
