@@ -17,14 +17,6 @@ constexpr int kMaxBackups = 1000;
 
 std::filesystem::path NativePath(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
 
-std::optional<std::string> ReadRegular(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(NativePath(path), ec)) return std::nullopt;
-    std::ifstream in(NativePath(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Written beside and renamed over, so a crash never leaves half a file in place of a whole one.
 std::string WriteReplacing(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
@@ -44,6 +36,14 @@ bool Ours(const std::vector<TextMark>& written, const TextMark& mark) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(NativePath(path), ec)) return std::nullopt;
+    std::ifstream in(NativePath(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 void TextMark::Add(std::string_view bytes) {
     uint64_t h = hash;
@@ -97,7 +97,7 @@ std::string BackupPath(const std::string& output, int n) {
 }
 
 std::vector<TextMark> WrittenTexts(const std::string& output) {
-    const std::optional<std::string> text = ReadRegular(RecordPath(output));
+    const std::optional<std::string> text = ReadRegularFile(RecordPath(output));
     return text ? ParseRecord(*text) : std::vector<TextMark>{};
 }
 
@@ -113,7 +113,7 @@ KeptBackup KeepBackup(const std::string& output, const std::string& bytes, const
         std::error_code ec;
         const bool present = std::filesystem::exists(NativePath(path), ec) || ec;
         if (present) {
-            const std::optional<std::string> held = ReadRegular(path);
+            const std::optional<std::string> held = ReadRegularFile(path);
             if (!held) continue;  // a folder, or unreadable: not ours to replace
             if (*held == bytes) return {path, false, {}};
             if (!Ours(written, MarkOf(*held))) continue;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ TextMark MarkOf(std::string_view bytes);
 inline constexpr size_t kRecordMarks = 64;
 std::string FormatRecord(const std::vector<TextMark>& marks);
 std::vector<TextMark> ParseRecord(std::string_view text);
+
+// The bytes of an existing regular file (a UTF-8 path), or nothing.
+std::optional<std::string> ReadRegularFile(const std::string& path);
 
 std::string RecordPath(const std::string& output);
 std::string BackupPath(const std::string& output, int n);  // 0: NAME.c.bak, n: NAME.c.n.bak

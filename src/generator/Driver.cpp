@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,15 +64,6 @@ std::string AbsolutePath(const std::string& path) {
     return std::string(text.begin(), text.end());
 }
 
-// The bytes of an existing regular file, or nothing.
-std::optional<std::string> ReadExisting(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(NativePath(path), ec)) return std::nullopt;
-    std::ifstream in(NativePath(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std::string& outputPath) {
@@ -83,7 +72,7 @@ GenerationResult Generator::Run(const Settings& s, Notifier& notifier, const std
     if (const Implication* broken = BrokenImplication(s)) throw std::invalid_argument(ImplicationMessage(*broken));
     GenerationResult result;
     result.path = AbsolutePath(outputPath);
-    const std::optional<std::string> previous = ReadExisting(outputPath);
+    const std::optional<std::string> previous = ReadRegularFile(outputPath);
     const std::vector<TextMark> written = WrittenTexts(outputPath);
     const bool previousOurs = previous && std::ranges::find(written, MarkOf(*previous)) != written.end();
     // A text this program did not write (a hand edit, or a file from before the
